@@ -5,6 +5,7 @@
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_game_service_one.h"
+#include "engine/runtime/tc_window.h"
 
 namespace game {
 
@@ -15,11 +16,13 @@ using namespace TAV;
 constexpr float kMaximumFrameStep = 1.0f / 30.0f;
 constexpr int kRatePerSecond = 60;
 constexpr TS_COLOR kClearGrey{0xFF444444u};
+constexpr const char* kWindowTitle = "Picture Cross";
 
 int handleStart(void*) {
     tcGAME->updateRateLimit = kRatePerSecond;
     tcGAME->drawRateLimit = kRatePerSecond;
     tcFRAME_TIMER->setMaximumStep(kMaximumFrameStep);
+    tcWINDOW->setTitle(kWindowTitle);
     return 1;
 }
 

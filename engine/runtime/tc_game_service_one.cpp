@@ -1,0 +1,170 @@
+// Start-up in its fixed order, the paced frame loop, the frame step for hosts
+// that drive frames themselves, and shutdown in its fixed order.
+#include "engine/runtime/tc_game_service_one.h"
+
+#include "engine/platform/platform.h"
+#include "engine/render/tc_render.h"
+#include "engine/resources/resource_release.h"
+#include "engine/resources/tc_repository.h"
+#include "engine/runtime/hooks.h"
+#include "engine/runtime/message_pump.h"
+#include "engine/runtime/tc_game.h"
+#include "engine/runtime/tc_input.h"
+#include "engine/runtime/tc_random.h"
+#include "engine/runtime/tc_timer.h"
+#include "engine/runtime/tc_window.h"
+
+namespace TAV {
+
+namespace {
+
+constexpr float kNearPlane = 0.1f;
+constexpr float kFarPlaneDerived = 0.0f;
+constexpr int kStartWithoutDescriptor = -112;
+constexpr int kFrameStepNotRunning = -109;
+
+int frameStep(void*) {
+    if (tcGAME == nullptr || !tcGAME->running) {
+        return kFrameStepNotRunning;
+    }
+    TC_GAME_SERVICE_ONE::updateStep();
+    if (!tcGAME->running) {
+        return kFrameStepNotRunning;
+    }
+    TC_GAME_SERVICE_ONE::drawStep();
+    return 1;
+}
+
+void createWindowAndInput() {
+    tcINPUT = new TC_INPUT;
+    tcWINDOW = new TC_WINDOW(tcGAME->resolution);
+    tcWINDOW->create(tcGAME->title);
+    tcGAME->desktopSize = tcWINDOW->desktopSize();
+}
+
+void createRenderer() {
+    TC_RENDER* renderer = createRenderDevice();
+    if (renderer->init(tcWINDOW, kNearPlane, kFarPlaneDerived) == 1) {
+        renderer->setMode(tcGAME->resolution.x, tcGAME->resolution.y, tcGAME->fullscreen,
+                          tcGAME->desktopResolution);
+    }
+}
+
+template <typename T>
+void destroy(T*& service) {
+    delete service;
+    service = nullptr;
+}
+
+// Whole milliseconds still to wait before the next update is due, or 0.
+uint32_t updateWaitMs(const TC_GAME& game) {
+    if (game.updateRateLimit == 0) {
+        return 0;
+    }
+    const float due = static_cast<float>(game.updateCount + 1) * (1.0f / game.updateRateLimit);
+    if (due <= game.updateTime) {
+        return 0;
+    }
+    // At least one millisecond, so a wait shorter than that still yields.
+    const auto wait = static_cast<uint32_t>((due - game.updateTime) * 1000.0f);
+    return wait == 0 ? 1 : wait;
+}
+
+bool drawIsDue(const TC_GAME& game) {
+    if (game.drawRateLimit == 0) {
+        return true;
+    }
+    const float due = static_cast<float>(game.drawCount + 1) * (1.0f / game.drawRateLimit);
+    return due <= game.drawTime;
+}
+
+}  // namespace
+
+int TC_GAME_SERVICE_ONE::start(const std::string& title) {
+    if (tcGAME == nullptr) {
+        platform::current().showMessageBox(
+            "SERVICE\\TC_GAME_SERVICE_ONE",
+            "TC_GAME not exist. Need do some tcGAME = TC_GAME::fGetGame();");
+        return kStartWithoutDescriptor;
+    }
+    tcGAME->title = title;
+    createWindowAndInput();
+    createRenderer();
+    tcFRAME_TIMER = new TC_TIMER(platformClock(), &frameDelta);
+    tcRANDOM = new TC_RANDOM(0);
+    tcREPOSITORY = new TC_REPOSITORY;
+    onResourceRelease = createCallback(&releaseResourceObject);
+    onFrameStep = createCallback(&frameStep);
+    return callCallback(onStart);
+}
+
+void TC_GAME_SERVICE_ONE::run() {
+    if (tcINPUT == nullptr || tcRENDER == nullptr || tcRANDOM == nullptr) {
+        return;
+    }
+    tcGAME->running = true;
+    callCallback(onLoopBegin);
+    while (tcGAME->running) {
+        updateStep();
+        if (!tcGAME->running) {
+            break;
+        }
+        drawStep();
+    }
+    callCallback(onLoopEnd);
+}
+
+void TC_GAME_SERVICE_ONE::updateStep() {
+    TC_GAME& game = *tcGAME;
+    game.updateTime += game.loopTimer.tick();
+    if (const uint32_t wait = updateWaitMs(game); wait != 0) {
+        platform::current().sleep(wait);
+        return;
+    }
+    game.updateCount += 1;
+    if (game.updateTime >= 1.0f) {
+        game.updatesPerSecond = game.updateCount;
+        game.updateTime = 0.0f;
+        game.updateCount = 0;
+    }
+    tcFRAME_TIMER->tick();
+    callCallback(onUpdate);
+    tcINPUT->endUpdate();
+    pumpWindowMessages();
+}
+
+void TC_GAME_SERVICE_ONE::drawStep() {
+    TC_GAME& game = *tcGAME;
+    game.drawTime += frameDelta;
+    if (!drawIsDue(game)) {
+        return;
+    }
+    if (tcRENDER->beginFrame() != 1) {
+        return;
+    }
+    game.drawCount += 1;
+    if (game.drawTime >= 1.0f) {
+        game.drawsPerSecond = game.drawCount;
+        game.drawTime = 0.0f;
+        game.drawCount = 0;
+    }
+    callCallback(onDraw);
+    tcRENDER->endFrame();
+}
+
+int fShutdown() {
+    destroy(tcINPUT);
+    destroy(tcRENDER);
+    destroy(tcWINDOW);
+    destroy(tcFRAME_TIMER);
+    destroy(tcRANDOM);
+    if (tcREPOSITORY != nullptr) {
+        tcREPOSITORY->clear();
+    }
+    destroy(tcREPOSITORY);
+    destroy(onResourceRelease);
+    destroy(onFrameStep);
+    return 1;
+}
+
+}  // namespace TAV

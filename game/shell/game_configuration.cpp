@@ -1,0 +1,110 @@
+// The start-up configuration sequence and the per-user settings.
+#include "game/shell/game_configuration.h"
+
+#include <array>
+
+#include "engine/resources/tc_repository.h"
+#include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
+#include "game/shell/repository_document.h"
+#include "game/shell/user_folder.h"
+#include "game/shell/user_settings_file.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array kRequiredSettings{"company", "product", "edition", "lang"};
+
+int failRead(std::string_view resourceName, const std::string& why) {
+    TAV::reportError("Configuration \"" + std::string(resourceName) + "\": " + why);
+    return -1;
+}
+
+std::string valueOf(pugi::xml_node root, const char* child) {
+    return std::string(TAV::readText(TAV::childByName(root, child).attribute("value")));
+}
+
+}  // namespace
+
+int GameConfiguration::read(std::string_view resourceName) {
+    startup.saveVersion = TAV::kSaveVersionWithoutMaxScore;
+    if (readGameSettings(resourceName) < 0 || readEdition() < 0 || readDataFile() < 0) {
+        return -1;
+    }
+    readUserSettingsFile();
+    return 1;
+}
+
+int GameConfiguration::readGameSettings(std::string_view resourceName) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
+        return failRead(resourceName, "cannot load");
+    }
+    const pugi::xml_node root = document.root();
+    for (const char* child : kRequiredSettings) {
+        if (!TAV::childByName(root, child)) {
+            return failRead(resourceName, "no <" + std::string(child) + ">");
+        }
+    }
+    startup.company = valueOf(root, "company");
+    startup.product = valueOf(root, "product");
+    startup.edition = valueOf(root, "edition");
+    startup.language = valueOf(root, "lang");
+    startup.fullscreen = TAV::readBool(TAV::childByName(root, "fullscreen").attribute("value"), false);
+    return 1;
+}
+
+int GameConfiguration::readEdition() {
+    const RepositoryDocument document(kEditionsResource);
+    if (!document.loaded()) {
+        return failRead(kEditionsResource, "cannot load");
+    }
+    return edition.read(document.root(), startup.edition);
+}
+
+int GameConfiguration::readDataFile() {
+    const RepositoryDocument document(kDataResource);
+    if (!document.loaded()) {
+        return failRead(kDataResource, "cannot load");
+    }
+    if (screenBars_ != nullptr) {
+        screenBars_->load(TAV::childByName(document.root(), "ear"));
+    }
+    return 1;
+}
+
+void GameConfiguration::readUserSettingsFile() {
+    const std::string folder = userFolder();
+    if (!folder.empty()) {
+        // A damaged file is reported and leaves the settings of "game.xml".
+        readUserSettings(folder + kUserSettingsFileName, startup);
+    }
+}
+
+int GameConfiguration::readResourceList(const std::string& password, std::string_view resourceName) {
+    return resourceList_.read(resourceName, startup.language, password);
+}
+
+void GameConfiguration::removeResourceList() {
+    if (screenBars_ != nullptr) {
+        screenBars_->release();
+        if (TAV::tcREPOSITORY != nullptr) {
+            TAV::tcREPOSITORY->collect();
+        }
+    }
+    resourceList_.remove();
+}
+
+std::string GameConfiguration::userFolder() const { return userFolderFor(startup.company, startup.product); }
+
+int GameConfiguration::saveUserSettings() const {
+    const std::string folder = userFolder();
+    if (folder.empty()) {
+        TAV::reportError("No user folder to save \"" + std::string(kUserSettingsFileName) + "\" in");
+        return -1;
+    }
+    return writeUserSettings(folder + kUserSettingsFileName, startup.fullscreen);
+}
+
+}  // namespace game

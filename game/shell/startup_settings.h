@@ -1,0 +1,23 @@
+// StartupSettings: what "game.xml" and the per-user "game.xml" decide before
+// anything is loaded: the edition, the language, the user folder's names,
+// the display mode and the version the profiles were saved with.
+#pragma once
+
+#include <string>
+
+#include "engine/player/save_format.h"
+
+namespace game {
+
+struct StartupSettings {
+    std::string company;
+    std::string product;
+    std::string edition;
+    std::string language;
+    bool fullscreen = false;
+    // Stays at the version before the per-user file existed unless that file
+    // names one.
+    int saveVersion = TAV::kSaveVersionWithoutMaxScore;
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// Reading and writing the per-user "game.xml".
+#include "game/shell/user_settings_file.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/player/save_file.h"
+#include "engine/player/save_format.h"
+#include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
+
+namespace game {
+
+namespace {
+
+std::string serialise(bool fullscreen) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("game");
+    root.append_child("fullscreen").append_attribute("value").set_value(fullscreen ? "true" : "false");
+    root.append_child("version").append_attribute("value").set_value(TAV::kSaveVersionCurrent);
+    std::ostringstream text;
+    document.save(text, "\t", pugi::format_default | pugi::format_write_bom, pugi::encoding_utf8);
+    return text.str();
+}
+
+}  // namespace
+
+int readUserSettings(const std::string& path, StartupSettings& settings) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return kUserSettingsMissing;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+    if (!parsed) {
+        TAV::reportError("Cannot read \"" + path + "\": " + parsed.description());
+        return kUserSettingsDamaged;
+    }
+    const pugi::xml_node root = document.document_element();
+    settings.fullscreen = TAV::readBool(TAV::childByName(root, "fullscreen").attribute("value"), false);
+    const pugi::xml_node version = TAV::childByName(root, "version");
+    if (version) {
+        settings.saveVersion = TAV::readInt(version.attribute("value"), settings.saveVersion);
+    }
+    return kUserSettingsRead;
+}
+
+int writeUserSettings(const std::string& path, bool fullscreen) {
+    const std::string text = serialise(fullscreen);
+    std::string error;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const int result = TAV::replaceFileSafely(path, {bytes, text.size()}, error);
+    if (result != TAV::kFileOk) {
+        TAV::reportError("Cannot save \"" + path + "\": " + error);
+        return result < 0 ? result : -1;
+    }
+    return 1;
+}
+
+}  // namespace game

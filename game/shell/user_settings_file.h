@@ -1,0 +1,28 @@
+// The per-user "game.xml": the player's display mode and the version the
+// profiles were saved with. The one configuration file read and written
+// directly in the user folder rather than through the repository.
+#pragma once
+
+#include <string>
+
+#include "game/shell/startup_settings.h"
+
+namespace game {
+
+inline constexpr const char* kUserSettingsFileName = "game.xml";
+
+inline constexpr int kUserSettingsRead = 1;
+inline constexpr int kUserSettingsMissing = 0;
+inline constexpr int kUserSettingsDamaged = -112;
+
+// Sets fullscreen (false when the file has no "fullscreen") and, when the
+// file names one, the save version. A file that does not parse changes
+// nothing and is reported.
+int readUserSettings(const std::string& path, StartupSettings& settings);
+
+// Replaces the file safely (never half-written), creating its folder; the
+// version written is always the current one. 1, or a negative failure
+// reported through lastError.
+int writeUserSettings(const std::string& path, bool fullscreen);
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole suite:
+# the tests, the tests again under AddressSanitizer and UBSan, the fuzzers for
+# a bounded time, and one short pass over every benchmark. Needs no display.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+jobs=$(nproc)
+fuzz_seconds=${PC_FUZZ_SECONDS:-30}
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+stage() { printf '\n== %s ==\n' "$*"; }
+
+stage "dependencies"
+./scripts/install-deps.sh --with-tests
+
+stage "build"
+cmake -S . -B build -DPC_BUILD_TESTS=ON -DPC_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build -j"$jobs"
+
+stage "tests"
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
+
+stage "tests under sanitizers"
+cmake -S . -B build-sanitize -DPC_SANITIZE=ON -DPC_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600
+
+stage "fuzzers (${fuzz_seconds} s each)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPC_BUILD_FUZZERS=ON \
+  -DPC_BUILD_TESTS=OFF -DPC_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs"
+for fuzzer in build-fuzz/fuzz/*_fuzzer; do
+  [[ -x "$fuzzer" ]] || continue
+  name=$(basename "$fuzzer" _fuzzer)
+  corpus=$(mktemp -d)
+  seeds=tests/fuzz/corpus/$name
+  [[ -d "$seeds" ]] || seeds=
+  echo "$name"
+  "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
+  rm -rf "$corpus"
+done
+
+stage "benchmarks (one short pass)"
+for bench in build/bench/bench_*; do
+  [[ -x "$bench" ]] || continue
+  "$bench" --benchmark_min_time=0.01 >/dev/null
+  echo "$(basename "$bench") ok"
+done
+
+stage "all passed"

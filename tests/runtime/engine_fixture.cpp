@@ -1,0 +1,62 @@
+// The headless engine fixture.
+#include "tests/runtime/engine_fixture.h"
+
+namespace TAV::testing {
+
+namespace {
+
+HookCounts* activeCounts = nullptr;
+
+int countUpdate(void*) {
+    activeCounts->updates += 1;
+    if (activeCounts->updates == activeCounts->clearRunningAtUpdate) {
+        tcGAME->running = false;
+    }
+    return 1;
+}
+
+int countDraw(void*) {
+    activeCounts->draws += 1;
+    return 1;
+}
+
+int countLoopEnd(void*) {
+    activeCounts->loopEnds += 1;
+    return 1;
+}
+
+int startSucceeds(void*) { return 1; }
+
+void replaceHook(TC_CALLBACK*& hook, CallbackFunction function) {
+    delete hook;
+    hook = function != nullptr ? createCallback(function) : nullptr;
+}
+
+}  // namespace
+
+void EngineFixture::SetUp() {
+    auto headless = std::make_unique<platform::HeadlessPlatform>();
+    platform_ = headless.get();
+    platform::install(std::move(headless));
+    activeCounts = &counts_;
+    tcGAME = TC_GAME::fGetGame();
+    tcGAME->reset();
+    replaceHook(onStart, &startSucceeds);
+    replaceHook(onUpdate, &countUpdate);
+    replaceHook(onDraw, &countDraw);
+    replaceHook(onLoopEnd, &countLoopEnd);
+}
+
+void EngineFixture::TearDown() {
+    fShutdown();
+    for (TC_CALLBACK** hook : {&onStart, &onUpdate, &onDraw, &onLoopEnd}) {
+        replaceHook(*hook, nullptr);
+    }
+    activeCounts = nullptr;
+}
+
+int EngineFixture::startEngine() {
+    return TC_GAME_SERVICE_ONE::start("Test");
+}
+
+}  // namespace TAV::testing
