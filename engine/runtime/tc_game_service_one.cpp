@@ -2,8 +2,15 @@
 // that drive frames themselves, and shutdown in its fixed order.
 #include "engine/runtime/tc_game_service_one.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/sound_kind_handler.h"
+#include "engine/audio/tc_sound_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/render/tc_render.h"
+#include "engine/render/texture_kind_handler.h"
 #include "engine/resources/resource_release.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/hooks.h"
@@ -11,6 +18,7 @@
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/tc_random.h"
+#include "engine/runtime/tc_thread.h"
 #include "engine/runtime/tc_timer.h"
 #include "engine/runtime/tc_window.h"
 
@@ -22,6 +30,7 @@ constexpr float kNearPlane = 0.1f;
 constexpr float kFarPlaneDerived = 0.0f;
 constexpr int kStartWithoutDescriptor = -112;
 constexpr int kFrameStepNotRunning = -109;
+constexpr uint32_t kAudioPumpIntervalMs = 10;
 
 int frameStep(void*) {
     if (tcGAME == nullptr || !tcGAME->running) {
@@ -48,6 +57,43 @@ void createRenderer() {
         renderer->setMode(tcGAME->resolution.x, tcGAME->resolution.y, tcGAME->fullscreen,
                           tcGAME->desktopResolution);
     }
+}
+
+// The sound manager outlives shutdown; it is closed at process exit so the
+// device is released properly (and a recording backend finishes its file).
+void closeAudioAtExit() {
+    delete tcSOUND_MANAGER;
+    tcSOUND_MANAGER = nullptr;
+}
+
+void openAudio() {
+    if (tcSOUND_MANAGER == nullptr) {
+        tcSOUND_MANAGER = new TC_SOUND_MANAGER;
+        std::atexit(&closeAudioAtExit);
+    }
+    if (tcSOUND_MANAGER->open() != 1) {
+        tcWINDOW->messageBox("Warning",
+                             "No sound device has been detected. The game will continue without audio.");
+    }
+}
+
+void createRepository() {
+    tcREPOSITORY = new TC_REPOSITORY;
+    tcREPOSITORY->setKindHandler(ResourceKind::Texture, textureKindHandler());
+    tcREPOSITORY->setKindHandler(ResourceKind::Sound, soundKindHandler());
+}
+
+// The audio pump: streams are refilled every 10 ms, off the main thread.
+TC_THREAD* startAudioPump() {
+    return TC_THREAD::start([](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            tcSOUND_MANAGER->pump();
+            // Real time, not the platform's clock: a virtual clock must not
+            // be moved by another thread.
+            std::this_thread::sleep_for(std::chrono::milliseconds(kAudioPumpIntervalMs));
+        }
+        return 0;
+    });
 }
 
 template <typename T>
@@ -92,7 +138,8 @@ int TC_GAME_SERVICE_ONE::start(const std::string& title) {
     createRenderer();
     tcFRAME_TIMER = new TC_TIMER(platformClock(), &frameDelta);
     tcRANDOM = new TC_RANDOM(0);
-    tcREPOSITORY = new TC_REPOSITORY;
+    openAudio();
+    createRepository();
     onResourceRelease = createCallback(&releaseResourceObject);
     onFrameStep = createCallback(&frameStep);
     return callCallback(onStart);
@@ -101,6 +148,9 @@ int TC_GAME_SERVICE_ONE::start(const std::string& title) {
 void TC_GAME_SERVICE_ONE::run() {
     if (tcINPUT == nullptr || tcRENDER == nullptr || tcRANDOM == nullptr) {
         return;
+    }
+    if (tcSOUND_MANAGER != nullptr) {
+        tcGAME->audioThread = startAudioPump();
     }
     tcGAME->running = true;
     callCallback(onLoopBegin);
@@ -153,6 +203,10 @@ void TC_GAME_SERVICE_ONE::drawStep() {
 }
 
 int fShutdown() {
+    if (tcGAME != nullptr && tcGAME->audioThread != nullptr) {
+        TC_THREAD::terminate(tcGAME->audioThread);
+        tcGAME->audioThread = nullptr;
+    }
     destroy(tcINPUT);
     destroy(tcRENDER);
     destroy(tcWINDOW);

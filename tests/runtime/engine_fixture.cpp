@@ -1,6 +1,8 @@
 // The headless engine fixture.
 #include "tests/runtime/engine_fixture.h"
 
+#include <cstdlib>
+
 namespace TAV::testing {
 
 namespace {
@@ -35,6 +37,8 @@ void replaceHook(TC_CALLBACK*& hook, CallbackFunction function) {
 }  // namespace
 
 void EngineFixture::SetUp() {
+    // No sound card is needed: OpenAL Soft's null backend stands in.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     auto headless = std::make_unique<platform::HeadlessPlatform>();
     platform_ = headless.get();
     platform::install(std::move(headless));
