@@ -1,0 +1,60 @@
+// TC_LOADER: the work runs once on a worker thread and reports back.
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+#include "engine/resources/tc_loader.h"
+
+namespace TAV {
+namespace {
+
+constexpr int kWorkResult = 7;
+
+class CountingLoader : public TC_LOADER {
+public:
+    explicit CountingLoader(WorkFunction work) : TC_LOADER(work) {}
+    ~CountingLoader() override { waitForWork(); }
+    void draw() override {}
+    void update() override {}
+    void wait() { waitForWork(); }
+
+    std::atomic<TC_LOADER*> seen{nullptr};
+};
+
+int loadEverything(TC_LOADER* loader) {
+    static_cast<CountingLoader*>(loader)->seen = loader;
+    loader->setProgress(40);
+    loader->setProgress(250);
+    return kWorkResult;
+}
+
+TEST(LoaderTest, RunsTheWorkWithTheLoaderAndKeepsItsResult) {
+    CountingLoader loader(&loadEverything);
+    EXPECT_EQ(loader.progress(), 0);
+    EXPECT_EQ(loader.workResult(), -1);
+    ASSERT_EQ(loader.start(), 1);
+    EXPECT_EQ(loader.start(), -1);  // once only
+    loader.wait();
+    EXPECT_TRUE(loader.workFinished());
+    EXPECT_EQ(loader.workResult(), kWorkResult);
+    EXPECT_EQ(loader.seen.load(), &loader);
+    EXPECT_EQ(loader.progress(), TC_LOADER::kProgressDone);
+}
+
+TEST(LoaderTest, WithoutAWorkFunctionNothingStarts) {
+    CountingLoader loader(nullptr);
+    EXPECT_EQ(loader.start(), -1);
+    EXPECT_FALSE(loader.workStarted());
+    EXPECT_FALSE(loader.workFinished());
+}
+
+TEST(LoaderTest, ProgressIsClampedToPercent) {
+    CountingLoader loader(nullptr);
+    loader.setProgress(-5);
+    EXPECT_EQ(loader.progress(), 0);
+    loader.setProgress(55);
+    EXPECT_EQ(loader.progress(), 55);
+}
+
+}  // namespace
+}  // namespace TAV
