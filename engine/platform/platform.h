@@ -45,6 +45,8 @@ struct Rect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 class Platform {
@@ -82,6 +84,8 @@ public:
 
 // The platform the engine runs on. The process entry installs SDL; tests and
 // headless tools install the headless platform before anything else runs.
+// When nothing is installed, current() installs the headless platform;
+// install(nullptr) takes the installed one away again.
 Platform& current();
 void install(std::unique_ptr<Platform> platform);
 bool installed();

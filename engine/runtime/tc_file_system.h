@@ -4,6 +4,7 @@
 // from an entry of a (possibly password-protected) zip archive.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ class TC_FILE_SYSTEM {
 public:
     // Created on first use (the construction of TC_GAME).
     static TC_FILE_SYSTEM* instance();
+    // Tests and tools: builds the instance over `startDirectory` instead of the
+    // current directory (creating its "Resources", changing into it) and
+    // publishes it, replacing any earlier instance.
+    static TC_FILE_SYSTEM* createAt(const std::string& startDirectory);
+    // Tests: unpublishes and frees the instance. The current directory stays.
+    static void destroy();
 
     const std::string& baseDir() const { return baseDir_; }
     const std::string& resourcesDir() const { return resourcesDir_; }
@@ -40,8 +47,17 @@ public:
     int readResource(ResourceRecord& record) const;
     bool makeDirectories(const std::string& path) const;
 
+    // The user's application-data folder (no trailing "/"); nullopt when the
+    // desktop names none.
+    std::optional<std::string> userFolder() const;
+    // Asks the desktop to open a file or web address; true when it accepted.
+    bool openWithShell(const std::string& target) const;
+
 private:
-    TC_FILE_SYSTEM();
+    explicit TC_FILE_SYSTEM(const std::string& startDirectory);
+
+    int readFolderFile(const std::string& file, ResourceRecord& record) const;
+    int readArchiveEntry(const std::string& archive, ResourceRecord& record) const;
 
     std::string baseDir_;
     std::string resourcesDir_;

@@ -3,6 +3,7 @@
 #include "engine/runtime/tc_game_service_one.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -29,6 +30,7 @@ namespace {
 constexpr float kNearPlane = 0.1f;
 constexpr float kFarPlaneDerived = 0.0f;
 constexpr int kStartWithoutDescriptor = -112;
+constexpr int kStartWithoutWindow = -112;
 constexpr int kFrameStepNotRunning = -109;
 constexpr uint32_t kAudioPumpIntervalMs = 10;
 
@@ -44,11 +46,17 @@ int frameStep(void*) {
     return 1;
 }
 
-void createWindowAndInput() {
+// False when no window can be opened (no display): the game could neither be
+// seen nor closed, so start-up stops there.
+bool createWindowAndInput() {
     tcINPUT = new TC_INPUT;
     tcWINDOW = new TC_WINDOW(tcGAME->resolution);
-    tcWINDOW->create(tcGAME->title);
+    if (tcWINDOW->create(tcGAME->title) != 1) {
+        std::fprintf(stderr, "Cannot open the game window: %s\n", lastError.c_str());
+        return false;
+    }
     tcGAME->desktopSize = tcWINDOW->desktopSize();
+    return true;
 }
 
 void createRenderer() {
@@ -134,7 +142,9 @@ int TC_GAME_SERVICE_ONE::start(const std::string& title) {
         return kStartWithoutDescriptor;
     }
     tcGAME->title = title;
-    createWindowAndInput();
+    if (!createWindowAndInput()) {
+        return kStartWithoutWindow;
+    }
     createRenderer();
     tcFRAME_TIMER = new TC_TIMER(platformClock(), &frameDelta);
     tcRANDOM = new TC_RANDOM(0);

@@ -1,0 +1,62 @@
+// TC_WINDOW: the application's single top-level window over the platform:
+// windowed and fullscreen modes, how the game picture sits on a larger
+// desktop (scale and offset), cursor confinement and visibility, the title
+// and message boxes.
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/ts_point.h"
+#include "engine/runtime/ts_vector.h"
+
+namespace TAV {
+
+class TC_WINDOW {
+public:
+    // size: the client area (and back buffer) in game pixels. Reads the
+    // desktop size at once.
+    explicit TC_WINDOW(TS_POINT size = {1024, 768});
+
+    // Opens the window, centred, in the current mode. Returns 1, or -1 when
+    // the platform cannot open a window (the reason goes to lastError).
+    int create(const std::string& titleUtf8);
+
+    // Stores and applies the mode; a width or height below 1 is reported and
+    // the mode stays as it was.
+    void applyMode(int width, int height, bool fullscreen, bool desktopResolution);
+
+    // Fullscreen only: fits the game picture into the desktop and keeps the
+    // cursor on it.
+    void updateCursorClip();
+
+    // A window client point in game pixels.
+    TS_POINT screenToGame(TS_POINT clientPoint) const;
+
+    void showCursor(bool visible);
+    void setTitle(const std::string& titleUtf8);
+    void messageBox(const std::string& caption, const std::string& text);
+
+    bool exists() const { return created_; }
+    TS_POINT desktopSize() const { return desktopSize_; }
+    TS_POINT size() const { return {width_, height_}; }
+    bool fullscreen() const { return fullscreen_; }
+    bool desktopResolution() const { return desktopResolution_; }
+    bool cursorVisible() const { return cursorVisible_; }
+    float fullscreenScale() const { return fullscreenScale_; }
+    TS_VECTOR2 fullscreenOffset() const { return fullscreenOffset_; }
+
+private:
+    bool created_ = false;
+    int width_;
+    int height_;
+    bool fullscreen_ = false;
+    bool desktopResolution_ = false;
+    bool cursorVisible_ = true;
+    float fullscreenScale_ = 1.0f;
+    TS_VECTOR2 fullscreenOffset_;
+    TS_POINT desktopSize_;
+};
+
+extern TC_WINDOW* tcWINDOW;
+
+}  // namespace TAV

@@ -1,0 +1,143 @@
+// TC_WINDOW on the headless platform: the fullscreen fit (scale, offset,
+// cursor confinement), screen-to-game conversion and mode changes.
+#include "engine/runtime/tc_window.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/hooks.h"
+#include "tests/platform/headless_fixture.h"
+
+namespace TAV {
+namespace {
+
+using platform::Rect;
+
+struct FitCase {
+    TS_POINT desktop;
+    TS_POINT mode;
+    float scale;
+    TS_VECTOR2 offset;
+    std::optional<Rect> cursorArea;
+    TS_POINT gameOfOffsetCorner;
+    TS_POINT gameOfFarCorner;  // the last desktop pixel inside the picture
+};
+
+class FullscreenFitTest : public ::testing::TestWithParam<FitCase> {
+protected:
+    test::InstalledHeadlessPlatform desktop;
+};
+
+TEST_P(FullscreenFitTest, PictureIsScaledCentredAndTheCursorKeptOnIt) {
+    const FitCase& fit = GetParam();
+    desktop->setDesktopSize(fit.desktop);
+    TC_WINDOW window(fit.mode);
+    ASSERT_EQ(window.create("fit"), 1);
+    window.applyMode(fit.mode.x, fit.mode.y, true, true);
+
+    EXPECT_FLOAT_EQ(window.fullscreenScale(), fit.scale);
+    EXPECT_FLOAT_EQ(window.fullscreenOffset().x, fit.offset.x);
+    EXPECT_FLOAT_EQ(window.fullscreenOffset().y, fit.offset.y);
+    EXPECT_EQ(desktop->cursorArea(), fit.cursorArea);
+    const TS_POINT corner{static_cast<int>(fit.offset.x), static_cast<int>(fit.offset.y)};
+    EXPECT_EQ(window.screenToGame(corner), fit.gameOfOffsetCorner);
+    const TS_POINT farCorner{fit.desktop.x - 1 - corner.x, fit.desktop.y - 1 - corner.y};
+    EXPECT_EQ(window.screenToGame(farCorner), fit.gameOfFarCorner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, FullscreenFitTest,
+    ::testing::Values(
+        FitCase{{1920, 1080}, {1024, 768}, 1.40625f, {240, 0}, Rect{240, 0, 1680, 1080}, {0, 0}, {1023, 767}},
+        FitCase{{1280, 1024}, {1024, 768}, 1.25f, {0, 32}, Rect{0, 32, 1280, 992}, {0, 0}, {1023, 767}},
+        FitCase{{1024, 768}, {1024, 768}, 1.0f, {0, 0}, std::nullopt, {0, 0}, {1023, 767}},
+        FitCase{{800, 600}, {1024, 768}, 0.78125f, {0, 0}, Rect{0, 0, 800, 600}, {0, 0}, {1022, 766}}),
+    [](const ::testing::TestParamInfo<FitCase>& testCase) {
+        return "Desktop" + std::to_string(testCase.param.desktop.x) + "x" + std::to_string(testCase.param.desktop.y);
+    });
+
+class WindowTest : public ::testing::Test {
+protected:
+    test::InstalledHeadlessPlatform desktop;
+    TC_WINDOW window{{1024, 768}};
+};
+
+TEST_F(WindowTest, CreateOpensTheWindowInTheCurrentMode) {
+    EXPECT_EQ(window.create("Picture Cross"), 1);
+    EXPECT_TRUE(window.exists());
+    EXPECT_TRUE(desktop->windowCreated());
+    EXPECT_EQ(desktop->windowTitle(), "Picture Cross");
+    EXPECT_EQ(desktop->windowMode().width, 1024);
+    EXPECT_EQ(desktop->windowMode().height, 768);
+    EXPECT_FALSE(desktop->windowMode().fullscreen);
+    EXPECT_EQ(window.desktopSize(), platform::HeadlessPlatform::kDefaultDesktopSize);
+}
+
+TEST_F(WindowTest, WindowedModeFreesTheCursorAndKeepsClientPixels) {
+    window.create("modes");
+    window.applyMode(1024, 768, true, true);
+    ASSERT_TRUE(desktop->cursorArea().has_value());
+    window.applyMode(1024, 768, false, true);
+    EXPECT_FALSE(desktop->cursorArea().has_value());
+    EXPECT_FALSE(desktop->windowMode().fullscreen);
+    EXPECT_EQ(window.screenToGame({240, 0}), (TS_POINT{240, 0}));
+}
+
+TEST_F(WindowTest, FullscreenWithoutDesktopResolutionKeepsClientPixels) {
+    window.create("modes");
+    window.applyMode(1024, 768, true, false);
+    EXPECT_EQ(window.screenToGame({240, 0}), (TS_POINT{240, 0}));
+}
+
+TEST_F(WindowTest, EmptyModeIsRefusedAndTheWindowKeepsItsMode) {
+    window.create("modes");
+    window.applyMode(1024, 768, true, true);
+    for (const TS_POINT bad : {TS_POINT{0, 768}, TS_POINT{1024, 0}, TS_POINT{-5, -5}}) {
+        lastError.clear();
+        window.applyMode(bad.x, bad.y, true, true);
+        EXPECT_NE(lastError.find("refused"), std::string::npos);
+        EXPECT_EQ(window.size(), (TS_POINT{1024, 768}));
+        EXPECT_FLOAT_EQ(window.fullscreenScale(), 1.40625f);
+    }
+}
+
+TEST(WindowUnknownDesktop, FullscreenWithoutADesktopSizeDoesNotDivideByZero) {
+    test::InstalledHeadlessPlatform desktop;
+    desktop->setDesktopSize({0, 0});
+    TC_WINDOW window({1024, 768});
+    window.create("no desktop");
+    window.applyMode(1024, 768, true, true);
+    EXPECT_FLOAT_EQ(window.fullscreenScale(), 1.0f);
+    EXPECT_EQ(window.screenToGame({10, 20}), (TS_POINT{10, 20}));
+    EXPECT_FALSE(desktop->cursorArea().has_value());
+}
+
+TEST_F(WindowTest, CursorTitleAndMessageBoxGoToThePlatform) {
+    window.create("first");
+    window.showCursor(false);
+    EXPECT_FALSE(desktop->cursorVisible());
+    EXPECT_FALSE(window.cursorVisible());
+    window.setTitle("second");
+    EXPECT_EQ(desktop->windowTitle(), "second");
+    window.messageBox("Warning", "No sound device");
+    ASSERT_EQ(desktop->messageBoxes().size(), 1u);
+    EXPECT_EQ(desktop->messageBoxes()[0].caption, "Warning");
+    EXPECT_EQ(desktop->messageBoxes()[0].text, "No sound device");
+}
+
+class NoWindowPlatform : public platform::HeadlessPlatform {
+public:
+    bool createWindow(const std::string&, const platform::WindowMode&) override { return false; }
+};
+
+TEST(WindowCreateFailure, IsReportedInsteadOfClaimedAsSuccess) {
+    platform::install(std::make_unique<NoWindowPlatform>());
+    TC_WINDOW window({1024, 768});
+    lastError.clear();
+    EXPECT_LT(window.create("nowhere"), 0);
+    EXPECT_FALSE(window.exists());
+    EXPECT_FALSE(lastError.empty());
+    platform::install(nullptr);
+}
+
+}  // namespace
+}  // namespace TAV
