@@ -1,0 +1,91 @@
+// The per-user "game.xml": its written form, the round trip, and failures.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/hooks.h"
+#include "game/shell/game_configuration.h"
+#include "game/shell/user_settings_file.h"
+#include "tests/config/config_fixture.h"
+
+namespace game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+class UserSettingsTest : public ConfigurationTest {
+protected:
+    void SetUp() override {
+        ConfigurationTest::SetUp();
+        writeAndLoad();
+        ASSERT_EQ(configuration.read(), 1);
+    }
+
+    std::string userFile() const { return userFolder() + "game.xml"; }
+
+    GameConfiguration configuration;
+};
+
+TEST_F(UserSettingsTest, WritesTabIndentedUtf8WithByteOrderMark) {
+    ASSERT_FALSE(fs::exists(userFolder()));
+    ASSERT_EQ(configuration.saveUserSettings(), 1);
+    const std::string text = fileText(userFile());
+    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(text.find("<game>\n\t<fullscreen value=\"true\" />\n\t<version value=\"65792\" />\n</game>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(userFolder()), fs::directory_iterator()), 1)
+        << "no temporary file is left beside it";
+}
+
+TEST_F(UserSettingsTest, RoundTripGivesTheNewVersionToTheNextStart) {
+    configuration.startup.fullscreen = false;
+    ASSERT_EQ(configuration.saveUserSettings(), 1);
+    EXPECT_EQ(configuration.startup.saveVersion, 65536) << "this process keeps the version it read";
+
+    StartupSettings nextStart;
+    nextStart.fullscreen = true;
+    EXPECT_EQ(readUserSettings(userFile(), nextStart), kUserSettingsRead);
+    EXPECT_FALSE(nextStart.fullscreen);
+    EXPECT_EQ(nextStart.saveVersion, 65792);
+
+    GameConfiguration restarted;
+    ASSERT_EQ(restarted.read(), 1);
+    EXPECT_FALSE(restarted.startup.fullscreen);
+    EXPECT_EQ(restarted.startup.saveVersion, 65792);
+}
+
+TEST_F(UserSettingsTest, SavingReplacesAnEarlierFile) {
+    writeUserFile("<game><fullscreen value=\"false\"/><extra/></game>");
+    ASSERT_EQ(configuration.saveUserSettings(), 1);
+    const std::string text = fileText(userFile());
+    EXPECT_EQ(text.find("extra"), std::string::npos);
+    EXPECT_NE(text.find("<fullscreen value=\"true\" />"), std::string::npos);
+}
+
+TEST_F(UserSettingsTest, MissingFileChangesNothing) {
+    StartupSettings settings;
+    settings.fullscreen = true;
+    EXPECT_EQ(readUserSettings(userFile(), settings), kUserSettingsMissing);
+    EXPECT_TRUE(settings.fullscreen);
+    EXPECT_EQ(settings.saveVersion, 65536);
+}
+
+TEST_F(UserSettingsTest, UnwritablePlaceIsReported) {
+    fs::create_directories(userFile());  // a folder where the file should be
+    TAV::lastError.clear();
+    EXPECT_LT(configuration.saveUserSettings(), 1);
+    EXPECT_FALSE(TAV::lastError.empty());
+    EXPECT_TRUE(fs::is_directory(userFile()));
+}
+
+}  // namespace
+}  // namespace game::testing

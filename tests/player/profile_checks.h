@@ -1,0 +1,47 @@
+// Test helpers: comparing game profiles with each other and with golden
+// profiles, decoding bytes, and a temporary user folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/player/save_codec.h"
+#include "game/puzzle/gg_player.h"
+#include "tests/player/golden_save.h"
+
+namespace player_test {
+
+void expectSameProfile(const game::GG_PLAYER& actual, const game::GG_PLAYER& expected);
+void expectMatchesGolden(const TAV::gPlayer& actual, const GoldenProfile& expected, GoldenLayout layout);
+
+const game::GG_PLAYER& gameProfile(const std::unique_ptr<TAV::gPlayer>& profile);
+
+struct Decoded {
+    TAV::SaveContents contents;
+    TAV::DecodeReport report;
+};
+Decoded decode(const std::vector<uint8_t>& bytes, const TAV::SaveFormat& format);
+
+// A game profile built from a golden one through the XML-free fields.
+std::unique_ptr<game::GG_PLAYER> profileFrom(const GoldenProfile& golden);
+
+std::vector<uint8_t> readBytes(const std::filesystem::path& path);
+void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // The folder as the player list takes it: with a trailing "/".
+    std::string userFolder() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace player_test
