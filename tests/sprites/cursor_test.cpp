@@ -1,0 +1,60 @@
+// G_CURSOR: the description names the image, the top-left pixel is the
+// cursor's point, a second load changes the image of the same sprite.
+#include <gtest/gtest.h>
+
+#include "engine/render/g_cursor.h"
+#include "engine/runtime/hooks.h"
+#include "tests/sprites/sprite_fixture.h"
+
+namespace TAV::test {
+namespace {
+
+class CursorTest : public SpriteWorld {
+protected:
+    void SetUp() override {
+        SpriteWorld::SetUp();
+        writePng("data/share/image/gui/arrow.png", 12, 20, 0xFFFFFFFFu);
+        writePng("data/share/image/gui/hand.png", 16, 16, 0xFFFFFFFFu);
+        writeFile("data/share/main/other/gCursor.xml", R"(<cursor file="data/share/image/gui arrow.png"/>)");
+        writeFile("data/share/main/other/hand.xml", R"(<cursor file="data/share/image/gui hand.png"/>)");
+        loadRepository("data/share/main/other");
+        loadRepository("data/share/image/gui");
+    }
+};
+
+TEST_F(CursorTest, DrawsItsImageWithTheTopLeftAtTheMouse) {
+    G_CURSOR cursor;
+    ASSERT_TRUE(cursor.load("data/share/main/other gCursor.xml"));
+    ASSERT_NE(cursor.sprite(), nullptr);
+    EXPECT_EQ(cursor.sprite()->file(), "data/share/image/gui arrow.png");
+    EXPECT_EQ(references("data/share/main/other gCursor.xml"), 0) << "the document is released";
+    EXPECT_EQ(cursor.sprite()->bindTexture(), 1);
+    input->mouseMove(300, 200);
+    const auto& batches = record([&] { EXPECT_EQ(cursor.draw(), 1); });
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].vertices[0].position, (TS_VECTOR3{300, 200, 0}));
+    EXPECT_EQ(batches[0].vertices[2].position, (TS_VECTOR3{312, 220, 0}));
+}
+
+TEST_F(CursorTest, ALaterLoadChangesTheImageOfTheSameSprite) {
+    G_CURSOR cursor;
+    ASSERT_TRUE(cursor.load("data/share/main/other gCursor.xml"));
+    G_SPRITE* first = cursor.sprite();
+    first->bindTexture();
+    ASSERT_TRUE(cursor.load("data/share/main/other hand.xml"));
+    EXPECT_EQ(cursor.sprite(), first);
+    EXPECT_EQ(first->file(), "data/share/image/gui hand.png");
+    EXPECT_EQ(references("data/share/image/gui arrow.png"), 0);
+    EXPECT_EQ(references("data/share/image/gui hand.png"), 1);
+}
+
+TEST_F(CursorTest, MissingDescriptionFails) {
+    G_CURSOR cursor;
+    EXPECT_FALSE(cursor.load("data/share/main/other absent.xml"));
+    EXPECT_EQ(cursor.sprite(), nullptr);
+    EXPECT_NE(lastError.find("absent.xml"), std::string::npos);
+    EXPECT_EQ(cursor.draw(), 0);
+}
+
+}  // namespace
+}  // namespace TAV::test

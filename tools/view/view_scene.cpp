@@ -1,0 +1,109 @@
+// Reading, binding and drawing the one picture of picture-cross-view.
+#include "tools/view/view_scene.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/font_catalogue.h"
+#include "engine/render/g_animation.h"
+#include "engine/render/g_nine_slice.h"
+#include "engine/render/g_sprite.h"
+#include "engine/render/tc_render.h"
+#include "engine/resources/resource_release.h"
+#include "engine/resources/tc_repository.h"
+#include "engine/resources/xml_values.h"
+#include "engine/runtime/utf.h"
+
+namespace view {
+
+namespace {
+
+using namespace TAV;
+
+constexpr const char* kFontCatalogue = "data/share/font fonts.xml";
+constexpr float kCentreX = kScreenWidth / 2.0f;
+constexpr float kCentreY = kScreenHeight / 2.0f;
+
+// Runs `draw` in one frame and saves the back buffer.
+std::string drawFrame(const std::string& out, const std::function<void()>& draw) {
+    if (tcRENDER->beginFrame() != 1) {
+        return "the render device cannot begin a frame";
+    }
+    draw();
+    const int saved = tcRENDER->saveScreenshot(out);
+    tcRENDER->endFrame();
+    return saved == 1 ? "" : "cannot write " + out;
+}
+
+std::unique_ptr<G_SPRITE> readSprite(pugi::xml_node root) {
+    if (childByName(root, "ANIMATION")) {
+        return std::make_unique<G_ANIMATION>(root);
+    }
+    return std::make_unique<G_SPRITE>(root);
+}
+
+std::string drawSprite(const ViewOptions& options) {
+    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(options.description);
+    if (document == nullptr) {
+        return "no description " + options.description;
+    }
+    const pugi::xml_node root = document->document_element();
+    std::unique_ptr<G_SPRITE> sprite = readSprite(root);
+    const bool placed = childByName(root, "POS") || childByName(root, "TRANSFORM");
+    releaseResourceObject(document);
+    if (!placed) {
+        sprite->transform()->setPosition(kCentreX, kCentreY);
+    }
+    sprite->bindTexture();
+    if (auto* animation = dynamic_cast<G_ANIMATION*>(sprite.get())) {
+        animation->showFrame(options.frame);
+    }
+    return drawFrame(options.out, [&] { sprite->draw(); });
+}
+
+std::string drawNineSlice(const ViewOptions& options) {
+    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(options.description);
+    if (document == nullptr) {
+        return "no description " + options.description;
+    }
+    G_NINE_SLICE frame;
+    frame.loadFromXml(document->document_element());
+    releaseResourceObject(document);
+    frame.bind();
+    frame.setTotalSize(options.width, options.height);
+    frame.transform().setPosition(kCentreX, kCentreY);
+    return drawFrame(options.out, [&] { frame.draw(); });
+}
+
+std::string drawText(const ViewOptions& options) {
+    FontCatalogue catalogue;
+    if (!catalogue.load(kFontCatalogue)) {
+        return std::string("no font catalogue ") + kFontCatalogue;
+    }
+    TC_FONT* font = catalogue.find(options.font);
+    if (font == nullptr || !font->usable()) {
+        return "no usable font \"" + options.font + "\" in " + kFontCatalogue;
+    }
+    TS_TRANSFORM centre;
+    centre.setPosition(kCentreX, kCentreY);
+    const std::u16string text = utf8ToUtf16(options.text);
+    return drawFrame(options.out, [&] { font->drawWideText(centre, options.alignment, u"%s", text); });
+}
+
+}  // namespace
+
+std::string drawView(const ViewOptions& options) {
+    switch (options.mode) {
+    case ViewMode::Sprite:
+        return drawSprite(options);
+    case ViewMode::NineSlice:
+        return drawNineSlice(options);
+    case ViewMode::Text:
+        return drawText(options);
+    case ViewMode::None:
+        break;
+    }
+    return "nothing to draw";
+}
+
+}  // namespace view
