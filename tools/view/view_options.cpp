@@ -12,6 +12,7 @@ const char* const kUsage =
     "usage: picture-cross-view --sprite NAME [--frame N] --out FILE.png [options]\n"
     "       picture-cross-view --nine-slice NAME --size W H --out FILE.png [options]\n"
     "       picture-cross-view --text TEXT --font NAME --out FILE.png [--align N] [options]\n"
+    "       picture-cross-view --particles NAME --seconds S --out FILE.png [options]\n"
     "\n"
     "Draws one picture through the OpenGL device and writes the 1024 x 768\n"
     "screen as a PNG.\n"
@@ -26,6 +27,9 @@ const char* const kUsage =
     "--text TEXT        UTF-8 text in the font NAME of the catalogue\n"
     "                   \"data/share/font fonts.xml\", aligned by hot spot N (0..8,\n"
     "                   default 4) at the centre of the screen.\n"
+    "--particles NAME   a particle description (its root element), emitting for S\n"
+    "                   seconds of simulated time at 60 frames a second; the\n"
+    "                   particles alive then are drawn.\n"
     "\n"
     "Options:\n"
     "--resources DIR    the Resources folder to read (default: the one beside this\n"
@@ -64,7 +68,7 @@ private:
 
 std::string chooseMode(ViewOptions& options, ViewMode mode) {
     if (options.mode != ViewMode::None && options.mode != mode) {
-        return "choose one of --sprite, --nine-slice and --text";
+        return "choose one of --sprite, --nine-slice, --text and --particles";
     }
     options.mode = mode;
     return {};
@@ -85,6 +89,14 @@ std::string readOption(std::string_view name, ArgumentReader& reader, ViewOption
     if (name == "--sprite" || name == "--nine-slice") {
         options.description = value;
         return chooseMode(options, name == "--sprite" ? ViewMode::Sprite : ViewMode::NineSlice);
+    }
+    if (name == "--particles") {
+        options.description = value;
+        return chooseMode(options, ViewMode::Particles);
+    }
+    if (name == "--seconds") {
+        options.seconds = TAV::parseFloat(value);
+        return options.seconds >= 0.0f ? "" : "--seconds takes a time of 0 or more";
     }
     if (name == "--text") {
         options.text = value;
@@ -122,7 +134,7 @@ std::string checkComplete(const ViewOptions& options) {
         return {};
     }
     if (options.mode == ViewMode::None) {
-        return "nothing to draw: give --sprite, --nine-slice or --text";
+        return "nothing to draw: give --sprite, --nine-slice, --text or --particles";
     }
     if (options.out.empty()) {
         return "--out FILE.png is required";

@@ -6,11 +6,12 @@
 
 namespace view {
 
-enum class ViewMode { None, Sprite, NineSlice, Text };
+enum class ViewMode { None, Sprite, NineSlice, Text, Particles };
 
 struct ViewOptions {
     ViewMode mode = ViewMode::None;
-    std::string description;  // resource name of a sprite or nine-slice description
+    std::string description;  // resource name of a sprite, nine-slice or particle description
+    float seconds = 0.0f;     // simulated time before particles are drawn
     int frame = 0;
     float width = 0.0f;
     float height = 0.0f;

@@ -100,6 +100,8 @@ std::string drawView(const ViewOptions& options) {
         return drawNineSlice(options);
     case ViewMode::Text:
         return drawText(options);
+    case ViewMode::Particles:
+        return drawParticles(options);
     case ViewMode::None:
         break;
     }

@@ -17,4 +17,8 @@ inline constexpr int kScreenHeight = 768;
 // success, else the complaint.
 std::string drawView(const ViewOptions& options);
 
+// The particle mode (view_particles.cpp): the described particles after
+// options.seconds of simulated time.
+std::string drawParticles(const ViewOptions& options);
+
 }  // namespace view

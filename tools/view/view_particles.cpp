@@ -1,0 +1,63 @@
+// The particle mode of picture-cross-view: reads a particle description,
+// lets it emit for a given number of seconds of simulated time at 60 frames
+// a second, and draws the particles alive at that moment.
+#include <cmath>
+
+#include "engine/render/tc_render.h"
+#include "engine/resources/resource_release.h"
+#include "engine/resources/tc_repository.h"
+#include "engine/runtime/hooks.h"
+#include "engine/runtime/tc_random.h"
+#include "engine/scene/g_particles.h"
+#include "tools/view/view_scene.h"
+
+namespace view {
+
+namespace {
+
+using namespace TAV;
+
+constexpr float kSimulatedFrameStep = 1.0f / 60.0f;
+
+int simulatedFrames(float seconds) {
+    return static_cast<int>(std::lround(seconds / kSimulatedFrameStep));
+}
+
+std::string drawAndSave(const TC_PARTICLE_SYSTEM& system, const std::string& out) {
+    if (tcRENDER->beginFrame() != 1) {
+        return "the render device cannot begin a frame";
+    }
+    system.draw();
+    const int saved = tcRENDER->saveScreenshot(out);
+    tcRENDER->endFrame();
+    return saved == 1 ? "" : "cannot write " + out;
+}
+
+}  // namespace
+
+std::string drawParticles(const ViewOptions& options) {
+    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(options.description);
+    if (document == nullptr) {
+        return "no description " + options.description;
+    }
+    G_PARTICLES particles;
+    const int read = particles.load(document->document_element());
+    releaseResourceObject(document);
+    if (read != 1) {
+        return "the particle description " + options.description + " is not sound: " + lastError;
+    }
+    particles.acquireTexture();
+    TC_RANDOM random(0);  // every run of the tool draws the same picture
+    TC_RANDOM* const previousRandom = tcRANDOM;
+    tcRANDOM = &random;
+    frameDelta = kSimulatedFrameStep;
+    TC_PARTICLE_SYSTEM_EX& system = particles.system();
+    system.emitting = true;
+    for (int frame = simulatedFrames(options.seconds); frame > 0; --frame) {
+        system.update();
+    }
+    tcRANDOM = previousRandom;
+    return drawAndSave(system, options.out);
+}
+
+}  // namespace view
