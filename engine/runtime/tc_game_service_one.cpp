@@ -28,7 +28,6 @@ namespace TAV {
 namespace {
 
 constexpr float kNearPlane = 0.1f;
-constexpr float kFarPlaneDerived = 0.0f;
 constexpr int kStartWithoutDescriptor = -112;
 constexpr int kStartWithoutWindow = -112;
 constexpr int kFrameStepNotRunning = -109;

@@ -1,0 +1,176 @@
+// Textures on the recording device: decoding, the default texture standing
+// in for bad pictures, upload byte layout, release rules, and textures made
+// by another thread while the render thread draws.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/render/image_codec.h"
+#include "engine/runtime/hooks.h"
+#include "tests/render/recording_fixture.h"
+
+namespace TAV::test {
+namespace {
+
+uint32_t halfTransparentRed(int, int) { return 0x80FF0000u; }
+uint32_t opaqueBlue(int, int) { return 0xFF0000FFu; }
+
+using Textures = RecordingDeviceTest;
+
+TEST_F(Textures, PngYieldsItsOwnSize) {
+    const std::vector<uint8_t> png = encodePng(100, 60, &opaqueBlue);
+    TC_TEXTURE* texture = device_->loadTextureFromMemory(png, "blue.png");
+    ASSERT_NE(texture, device_->defaultTexture());
+    EXPECT_EQ(device_->textureSize(texture), (TS_POINT{100, 60}));
+    EXPECT_TRUE(device_->isRegistered(texture));
+}
+
+TEST_F(Textures, DecodedPixelsKeepStraightAlpha) {
+    const std::vector<uint8_t> png = encodePng(2, 2, &halfTransparentRed);
+    device_->loadTextureFromMemory(png, "red.png");
+    const std::vector<uint8_t>& uploaded = device_->lastUpload().rgba;
+    ASSERT_EQ(uploaded.size(), 16u);
+    EXPECT_EQ(uploaded[0], 0xFF) << "colour not multiplied by alpha";
+    EXPECT_EQ(uploaded[1], 0x00);
+    EXPECT_EQ(uploaded[3], 0x80);
+}
+
+struct BadPicture {
+    const char* name;
+    std::vector<uint8_t> bytes;
+};
+
+class UndecodablePicture : public Textures, public ::testing::WithParamInterface<BadPicture> {};
+
+TEST_P(UndecodablePicture, GivesTheDefaultTextureWhichCannotBeReleased) {
+    lastError.clear();
+    const int countBefore = device_->textureCount();
+    TC_TEXTURE* texture = device_->loadTextureFromMemory(GetParam().bytes, GetParam().name);
+    EXPECT_EQ(texture, device_->defaultTexture());
+    EXPECT_NE(lastError.find(GetParam().name), std::string::npos) << lastError;
+    EXPECT_EQ(device_->releaseTexture(texture), -1);
+    EXPECT_TRUE(device_->isRegistered(device_->defaultTexture()));
+    EXPECT_EQ(device_->textureCount(), countBefore);
+}
+
+std::vector<uint8_t> truncatedPng() {
+    std::vector<uint8_t> png = encodePng(32, 32, &opaqueBlue);
+    png.resize(png.size() / 2);
+    return png;
+}
+
+std::vector<uint8_t> pngWithZeroWidth() {
+    std::vector<uint8_t> png = encodePng(4, 4, &opaqueBlue);
+    // The IHDR width is the big-endian word after the 8-byte signature and
+    // the chunk's length and type.
+    png[16] = png[17] = png[18] = png[19] = 0;
+    return png;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, UndecodablePicture,
+    ::testing::Values(BadPicture{"empty", {}}, BadPicture{"text", {'h', 'e', 'l', 'l', 'o'}},
+                      BadPicture{"truncated", truncatedPng()}, BadPicture{"zeroWidth", pngWithZeroWidth()}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(Textures, UploadCopiesWidthTimesHeightTimesFourBytesAsRgba) {
+    TC_TEXTURE* texture = device_->createTexture(16, 16);
+    std::vector<TS_COLOR> pixels(16 * 16, TS_COLOR{0x80112233u});
+    pixels.push_back(TS_COLOR{0xFFFFFFFFu});
+    ASSERT_EQ(device_->uploadTexture(texture, pixels), 1);
+    EXPECT_EQ(device_->lastUpload().texture, texture);
+    ASSERT_EQ(device_->lastUpload().rgba.size(), 1024u);
+    EXPECT_EQ(device_->lastUpload().rgba[0], 0x11);
+    EXPECT_EQ(device_->lastUpload().rgba[1], 0x22);
+    EXPECT_EQ(device_->lastUpload().rgba[2], 0x33);
+    EXPECT_EQ(device_->lastUpload().rgba[3], 0x80);
+}
+
+TEST_F(Textures, UploadRefusesTooFewPixelsAndUnknownTextures) {
+    TC_TEXTURE* texture = device_->createTexture(16, 16);
+    const std::vector<TS_COLOR> tooFew(255);
+    EXPECT_EQ(device_->uploadTexture(texture, tooFew), -1);
+    EXPECT_EQ(device_->uploadTexture(nullptr, tooFew), -1);
+    ASSERT_EQ(device_->releaseTexture(texture), 1);
+    const std::vector<TS_COLOR> enough(256);
+    EXPECT_EQ(device_->uploadTexture(texture, enough), -1);
+}
+
+TEST_F(Textures, ReleaseRules) {
+    TC_TEXTURE* texture = device_->createTexture(8, 4);
+    const int count = device_->textureCount();
+    EXPECT_EQ(device_->releaseTexture(nullptr), -1);
+    EXPECT_EQ(device_->releaseTexture(device_->defaultTexture()), -1);
+    EXPECT_EQ(device_->releaseTexture(texture), 1);
+    EXPECT_EQ(device_->releaseTexture(texture), -1) << "a second release must not free it again";
+    EXPECT_EQ(device_->textureCount(), count - 1);
+}
+
+struct BlankSize {
+    int width;
+    int height;
+};
+
+class BlankTextureSize : public Textures, public ::testing::WithParamInterface<BlankSize> {};
+
+TEST_P(BlankTextureSize, EmptyOrOversizedIsRefused) {
+    EXPECT_EQ(device_->createTexture(GetParam().width, GetParam().height), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BlankTextureSize,
+                         ::testing::Values(BlankSize{0, 16}, BlankSize{16, 0}, BlankSize{-4, 4},
+                                           BlankSize{1 << 20, 1}));
+
+TEST_F(Textures, DefaultTextureIs16By16) {
+    EXPECT_EQ(device_->textureSize(device_->defaultTexture()), (TS_POINT{16, 16}));
+    EXPECT_EQ(device_->textureSize(nullptr), (TS_POINT{0, 0}));
+}
+
+TEST_F(Textures, TextureFromAnotherThreadIsUploadedOnTheRenderThread) {
+    const std::vector<uint8_t> png = encodePng(100, 60, &opaqueBlue);
+    TC_TEXTURE* texture = nullptr;
+    std::thread worker([&] { texture = device_->loadTextureFromMemory(png, "worker.png"); });
+    worker.join();
+    ASSERT_NE(texture, device_->defaultTexture());
+    EXPECT_EQ(device_->textureSize(texture), (TS_POINT{100, 60}));
+    EXPECT_EQ(texture->deviceHandle(), 0u) << "no device work off the render thread";
+    device_->endFrame();
+    ASSERT_EQ(device_->beginFrame(), 1);
+    EXPECT_NE(texture->deviceHandle(), 0u);
+    EXPECT_EQ(device_->lastUpload().rgba.size(), 100u * 60u * 4u);
+}
+
+TEST_F(Textures, TextureFromAnotherThreadIsUploadedWhenFirstDrawn) {
+    TC_TEXTURE* texture = nullptr;
+    std::thread worker([&] { texture = device_->createTexture(4, 4); });
+    worker.join();
+    drawQuad(texture, kSpriteState);
+    EXPECT_NE(texture->deviceHandle(), 0u);
+}
+
+TEST_F(Textures, ReleaseFromAnotherThreadWaitsForTheRenderThread) {
+    TC_TEXTURE* texture = device_->createTexture(4, 4);
+    const int count = device_->textureCount();
+    int released = 0;
+    std::thread worker([&] { released = device_->releaseTexture(texture); });
+    worker.join();
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(device_->isRegistered(texture));
+    EXPECT_EQ(device_->textureCount(), count - 1);
+}
+
+TEST(TexturesBeforeInit, UndecodablePictureWithoutDefaultTextureSaysSo) {
+    auto headless = std::make_unique<platform::HeadlessPlatform>();
+    platform::HeadlessPlatform* platform = headless.get();
+    platform::install(std::move(headless));
+    TC_RENDER_RECORDING device;
+    const std::vector<uint8_t> junk{1, 2, 3};
+    EXPECT_EQ(device.loadTextureFromMemory(junk, "junk"), nullptr);
+    ASSERT_EQ(platform->messageBoxes().size(), 1u);
+    EXPECT_EQ(platform->messageBoxes()[0].caption, "error");
+    EXPECT_EQ(platform->messageBoxes()[0].text, "defaultTexture not exist!!!");
+}
+
+}  // namespace
+}  // namespace TAV::test
