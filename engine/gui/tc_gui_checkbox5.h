@@ -1,0 +1,53 @@
+// TC_GUI_CHECKBOX5: a check box of five frames (normal, hovered, pressed,
+// check mark, unused). Checked, it draws the mark over the frame that its
+// hover and press give.
+#pragma once
+
+#include <memory>
+
+#include "engine/gui/gui_texture.h"
+#include "engine/gui/tc_gui_checkbox_interface.h"
+#include "engine/gui/tc_hit_area.h"
+
+namespace TAV {
+
+enum CheckBoxState : int {
+    kCheckBoxUnchecked = 0,
+    kCheckBoxHovered = 1,
+    kCheckBoxPressing = 2,
+    kCheckBoxChecked = 3,
+};
+
+class TC_GUI_CHECKBOX5 : public TC_GUI_CHECKBOX_INTERFACE {
+public:
+    TC_GUI_CHECKBOX5(int controlId, std::string textureName);
+
+    TS_GUI_EVENT* onRelease() override;
+    TS_GUI_EVENT* onPress() override;
+    TS_GUI_EVENT* onPointerMove() override;
+    void draw() override;
+    void setSize(int width, int height) override;
+    float getWidth() const override;
+    float getHeight() const override;
+    TC_TEXTURE* getTexture() const override;
+    void acquireResources() override;
+    void releaseResources() override;
+    bool isChecked() const override { return state == kCheckBoxChecked; }
+    void setChecked(bool checked, bool immediate) override;
+
+    int state = kCheckBoxUnchecked;
+    bool checkedHover = false;
+    bool pressed = false;
+    std::unique_ptr<TC_MESH> mesh;
+    TC_HIT_AREA hitArea;
+
+private:
+    void setState(int newState);
+    void showFrame(int frame);
+    int underlayFrame() const;
+    TS_GUI_EVENT* pointerOutside();
+
+    GuiTexture texture_;
+};
+
+}  // namespace TAV

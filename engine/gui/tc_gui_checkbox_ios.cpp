@@ -1,0 +1,110 @@
+// TC_GUI_CHECKBOX_IOS: toggling on press and the knob's slide.
+#include "engine/gui/tc_gui_checkbox_ios.h"
+
+#include "engine/runtime/tc_input.h"
+#include "engine/scene/tc_bot_move.h"
+
+namespace TAV {
+
+TC_GUI_CHECKBOX_IOS::TC_GUI_CHECKBOX_IOS(int controlId, std::string trackTextureName,
+                                         std::string knobTextureName)
+    : TC_GUI_CHECKBOX_INTERFACE(controlId),
+      trackTexture_(std::move(trackTextureName)),
+      knobTexture_(std::move(knobTextureName)) {
+    kind = kGuiKindSwitch;
+    finishCallback_.userData = this;
+    finishCallback_.name = "switch slide finished";
+    finishCallback_.function = &TC_GUI_CHECKBOX_IOS::onSlideFinished;
+}
+
+int TC_GUI_CHECKBOX_IOS::onSlideFinished(void* control) {
+    static_cast<TC_GUI_CHECKBOX_IOS*>(control)->ready = true;
+    return 1;
+}
+
+TS_GUI_EVENT* TC_GUI_CHECKBOX_IOS::update() {
+    bots.update();
+    return nullptr;
+}
+
+TS_GUI_EVENT* TC_GUI_CHECKBOX_IOS::onPress() {
+    if (trackMesh == nullptr || tcINPUT == nullptr) {
+        return nullptr;
+    }
+    const TS_POINT pointer = tcINPUT->position();
+    if (!hitArea.contains(static_cast<float>(pointer.x), static_cast<float>(pointer.y))) {
+        return nullptr;
+    }
+    setChecked(!checked, false);
+    return emit(kGuiEventClicked);
+}
+
+void TC_GUI_CHECKBOX_IOS::setChecked(bool newChecked, bool immediate) {
+    if (newChecked == checked || !ready || knobMesh == nullptr) {
+        return;
+    }
+    checked = newChecked;
+    const float target = checked ? knobChecked : knobUnchecked;
+    if (immediate) {
+        knobMesh->transform()->position.x = target;
+        return;
+    }
+    ready = false;
+    auto* slide = new TC_BOT_MOVE(kSlideSeconds, 0.0f, knobMesh->transform(), target, 0.0f, 0.0f, 0.0f);
+    slide->setFinishCallback(finishCallback_);
+    bots.push(slide);
+}
+
+void TC_GUI_CHECKBOX_IOS::draw() {
+    if (trackMesh == nullptr) {
+        return;
+    }
+    trackMesh->drawMesh();
+    knobMesh->drawMesh();
+}
+
+float TC_GUI_CHECKBOX_IOS::getWidth() const {
+    return trackMesh != nullptr ? trackMesh->quadWidth() : 0.0f;
+}
+
+float TC_GUI_CHECKBOX_IOS::getHeight() const {
+    return trackMesh != nullptr ? trackMesh->quadHeight() : 0.0f;
+}
+
+TC_TEXTURE* TC_GUI_CHECKBOX_IOS::getTexture() const {
+    return trackMesh != nullptr ? trackMesh->texture() : nullptr;
+}
+
+void TC_GUI_CHECKBOX_IOS::acquireResources() {
+    TC_TEXTURE* track = trackTexture_.acquire();
+    TC_TEXTURE* knob = knobTexture_.acquire();
+    if (trackMesh != nullptr) {
+        trackMesh->setMeshTexture(track);
+        knobMesh->setMeshTexture(knob);
+        return;
+    }
+    const TS_POINT trackSize = trackTexture_.size();
+    const TS_POINT knobSize = knobTexture_.size();
+    trackMesh = std::make_unique<TC_MESH>();
+    buildQuad(*trackMesh, track, static_cast<float>(trackSize.x), static_cast<float>(trackSize.y), &transform,
+              kHotSpotCenter);
+    knobMesh = std::make_unique<TC_MESH>();
+    buildQuad(*knobMesh, knob, static_cast<float>(knobSize.x), static_cast<float>(knobSize.y),
+              trackMesh->transform(), kHotSpotCenter);
+    hitArea = TC_HIT_AREA(kHitRectangle, trackMesh->quadWidth(), trackMesh->quadHeight(), trackMesh->transform());
+    const int travel = static_cast<int>(trackSize.x * 0.5f - knobSize.x * 0.5f);
+    knobChecked = static_cast<float>(-travel);
+    knobUnchecked = static_cast<float>(travel);
+    knobMesh->transform()->position.x = checked ? knobChecked : knobUnchecked;
+}
+
+void TC_GUI_CHECKBOX_IOS::releaseResources() {
+    trackTexture_.release();
+    knobTexture_.release();
+    if (trackMesh != nullptr) {
+        trackMesh->setMeshTexture(rendererDefaultTexture());
+        knobMesh->setMeshTexture(rendererDefaultTexture());
+    }
+}
+
+}  // namespace TAV
