@@ -1,0 +1,25 @@
+// What the content tests share: the baked Resources tree, its archive
+// repositories, and reading every description in it (plain or archived).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace content_testing {
+
+// The repositories the game opens as password-protected archives.
+const std::vector<std::string>& archiveRepositories();
+
+std::filesystem::path bakedResources();
+
+// Every file of the tree by its path relative to Resources; an archive's
+// entries appear as "ARCHIVE/ENTRY", read with the archive password.
+std::map<std::string, std::vector<uint8_t>> bakedFiles(const std::filesystem::path& resources);
+
+// The same, only the ".xml" files, as text.
+std::map<std::string, std::string> bakedDescriptions();
+
+}  // namespace content_testing

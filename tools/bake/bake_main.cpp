@@ -1,0 +1,78 @@
+// picture-cross-bake: makes the game's content from code and assets/ and
+// assembles the run folder's Resources tree. Prints what it did and how long
+// it took.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "tools/bake/bake_cache.h"
+#include "tools/bake/bake_options.h"
+#include "tools/bake/fonts.h"
+#include "tools/bake/pictures.h"
+#include "tools/bake/resource_tree.h"
+#include "tools/bake/sounds.h"
+#include "tools/bake/strings_workbook.h"
+
+namespace {
+
+constexpr int kExitBaked = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+// The repositories the game opens as password-protected archives.
+const std::vector<std::string> kArchiveRepositories{"data/share/main/other", "data/share/image/gui"};
+
+bool makeContent(const bake::BakeOptions& options, bake::ResourceTree& tree, bake::BakeCache& cache,
+                 std::string& error) {
+    std::set<char32_t> characters;
+    if (!tree.addFolder(options.assets / "resources", error)) return false;
+    if (!bake::bakeStrings(tree, options.assets / "strings", characters, error)) return false;
+    if (!bake::bakeFonts(tree, characters, error)) return false;
+    bake::drawPictures(tree);
+    return bake::bakeSounds(tree, cache, error);
+}
+
+bool touchStamp(const std::filesystem::path& stamp, std::string& error) {
+    if (stamp.empty()) return true;
+    std::ofstream out(stamp, std::ios::trunc);
+    out << "baked\n";
+    if (!out) error = "cannot write " + stamp.string();
+    return static_cast<bool>(out);
+}
+
+int fail(const std::string& error) {
+    std::fprintf(stderr, "picture-cross-bake: %s\n", error.c_str());
+    return kExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bake::BakeOptions options;
+    const std::string problem = bake::parseBakeOptions(argc, argv, options);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "picture-cross-bake: %s\n\n%s", problem.c_str(), bake::kBakeUsage);
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::printf("%s", bake::kBakeUsage);
+        return kExitBaked;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    bake::ResourceTree tree;
+    bake::BakeCache cache(options.cache);
+    bake::WriteCounts counts;
+    std::string error;
+    if (!makeContent(options, tree, cache, error) ||
+        !bake::writeResourceTree(tree, options.resources, kArchiveRepositories, options.password, counts, error) ||
+        !touchStamp(options.stamp, error)) {
+        return fail(error);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    std::printf("picture-cross-bake: %zu resources, %d files written, %d unchanged; sounds encoded %d, cached %d; "
+                "%.2f s\n",
+                tree.files().size(), counts.written, counts.unchanged, cache.misses(), cache.hits(), elapsed.count());
+    return kExitBaked;
+}
