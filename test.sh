@@ -22,14 +22,15 @@ stage "tests"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 stage "tests under sanitizers"
-cmake -S . -B build-sanitize -DPC_SANITIZE=ON -DPC_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-sanitize -DPC_SANITIZE=ON -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600
 
 stage "fuzzers (${fuzz_seconds} s each)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPC_BUILD_FUZZERS=ON \
-  -DPC_BUILD_TESTS=OFF -DPC_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs"
+  -DPC_BUILD_TESTS=OFF -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
+fuzzers=$(basename -s .cpp tests/fuzz/*_fuzzer.cpp)
+cmake --build build-fuzz -j"$jobs" --target $fuzzers
 for fuzzer in build-fuzz/fuzz/*_fuzzer; do
   [[ -x "$fuzzer" ]] || continue
   name=$(basename "$fuzzer" _fuzzer)
