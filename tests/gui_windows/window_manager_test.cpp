@@ -1,0 +1,238 @@
+// G_WINDOW_MANAGER: the window list and its factory, opening by name with
+// stable layer order, the active flags under a modal window, routing from
+// the top down that stops at a modal window, and at most one closed window
+// leaving the open list per frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gui/g_window_manager.h"
+#include "engine/runtime/hooks.h"
+#include "tests/gui_windows/window_world.h"
+
+namespace TAV::test {
+namespace {
+
+constexpr int kFramesPastHalfSecond = 40;
+
+class WindowManagerTest : public WindowWorld {
+protected:
+    // A window named `name` added to the manager; `attributes` go on its element.
+    JournalWindow& add(const std::string& name, const std::string& attributes = "") {
+        pugi::xml_document document;
+        const pugi::xml_node description =
+            parseDescription(document, "<w _name='" + name + "' " + attributes + "/>");
+        auto window = std::make_unique<JournalWindow>(description, journal);
+        return static_cast<JournalWindow&>(*manager.add(std::move(window)));
+    }
+
+    std::vector<std::string> openNames() const {
+        std::vector<std::string> names;
+        for (const G_WINDOW* window : manager.openWindows()) {
+            names.push_back(window->name);
+        }
+        return names;
+    }
+
+    void runFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            manager.update();
+        }
+    }
+
+    std::vector<std::string> journal;
+    G_WINDOW_MANAGER manager;
+};
+
+TEST_F(WindowManagerTest, LayersStackAboveAndTheLastOpenedOfALayerIsOnTop) {
+    add("low1");
+    add("high", "_layer='5'");
+    add("low2");
+    manager.open("high", true);
+    manager.open("low1", true);
+    manager.open("low2", true);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"high", "low2", "low1"}));
+}
+
+TEST_F(WindowManagerTest, OpeningTwiceOpensOnceAndUnknownNamesChangeNothing) {
+    JournalWindow& window = add("w");
+    EXPECT_EQ(manager.open("w", false), &window);
+    EXPECT_EQ(manager.open("w", false), &window);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "w:beforeShow"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "w:loaded"), 1) << "resources load on the first open";
+    EXPECT_EQ(manager.open("W", false), nullptr) << "names are case-sensitive";
+    EXPECT_EQ(manager.openWindows().size(), 1u);
+    EXPECT_EQ(manager.findOpen("w"), &window);
+}
+
+TEST_F(WindowManagerTest, AModalWindowStopsRoutingAndDeactivatesTheWindowsBelow) {
+    JournalWindow& below = add("below");
+    JournalWindow& modal = add("modal", "_modal='1'");
+    JournalWindow& above = add("above", "_layer='1'");
+    ScriptedControl& belowControl = addScriptedControl(below, 1, kGuiEventNone, kGuiEventNone);
+    ScriptedControl& modalControl = addScriptedControl(modal, 2, kGuiEventNone, kGuiEventNone);
+    ScriptedControl& aboveControl = addScriptedControl(above, 3, kGuiEventNone, kGuiEventNone);
+    manager.open("below", true);
+    manager.open("above", true);
+    journal.clear();
+    manager.open("modal", true);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"above", "modal", "below"}));
+    EXPECT_TRUE(above.active);
+    EXPECT_TRUE(modal.active);
+    EXPECT_FALSE(below.active);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "below:deactivated"), journal.end());
+    runFrames(2);
+
+    EXPECT_EQ(manager.press(kLeftButton), kWindowInputIgnored);
+    EXPECT_EQ(manager.release(kLeftButton), kWindowInputIgnored);
+    manager.pointerMove();
+    EXPECT_EQ(aboveControl.presses + aboveControl.releases, 2);
+    EXPECT_EQ(modalControl.presses + modalControl.releases, 2);
+    EXPECT_EQ(belowControl.presses + belowControl.releases + belowControl.moves, 0);
+
+    journal.clear();
+    modal.hide(true);
+    runFrames(2);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"above", "below"}));
+    EXPECT_TRUE(below.active);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "below:activated"), journal.end());
+    manager.press(kLeftButton);
+    EXPECT_EQ(belowControl.presses, 1);
+}
+
+TEST_F(WindowManagerTest, AModalWindowNeverDeactivatesAHigherLayer) {
+    JournalWindow& overlay = add("overlay", "_layer='5'");
+    JournalWindow& screen = add("screen");
+    add("dialog", "_modal='1'");
+    manager.open("overlay", true);
+    manager.open("screen", true);
+    manager.open("dialog", true);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"overlay", "dialog", "screen"}));
+    EXPECT_TRUE(overlay.active) << "the overlay lies above the dialog, not under it";
+    EXPECT_FALSE(screen.active);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "overlay:deactivated"), 0);
+}
+
+TEST_F(WindowManagerTest, TheFirstWindowThatTakesInputEndsTheRoute) {
+    add("bottom");
+    add("top");
+    ScriptedControl& bottomControl = addScriptedControl(*manager.find("bottom"), 1, kGuiEventPressed, 0);
+    ScriptedControl& topControl = addScriptedControl(*manager.find("top"), 2, kGuiEventPressed, 0);
+    manager.open("bottom", true);
+    manager.open("top", true);
+    runFrames(2);
+    EXPECT_EQ(manager.press(kLeftButton), kWindowInputTaken);
+    EXPECT_EQ(topControl.presses, 1);
+    EXPECT_EQ(bottomControl.presses, 0);
+}
+
+TEST_F(WindowManagerTest, AClickDuringATransitionReachesNothingBelow) {
+    add("bottom");
+    add("top");
+    ScriptedControl& bottomControl = addScriptedControl(*manager.find("bottom"), 1, kGuiEventPressed, 0);
+    manager.open("bottom", true);
+    runFrames(2);
+    manager.open("top", false);
+    EXPECT_EQ(manager.press(kLeftButton), kWindowInputRefused);
+    EXPECT_EQ(manager.release(kLeftButton), kWindowInputRefused);
+    EXPECT_EQ(bottomControl.presses + bottomControl.releases, 0);
+    manager.pointerMove();
+    EXPECT_EQ(bottomControl.moves, 1) << "pointer movement passes a busy window";
+}
+
+TEST_F(WindowManagerTest, AtMostOneClosedWindowLeavesPerFrame) {
+    add("a");
+    add("b");
+    add("c");
+    for (const char* name : {"a", "b", "c"}) {
+        manager.open(name, true);
+    }
+    runFrames(2);
+    for (const char* name : {"a", "c"}) {
+        manager.find(name)->hide(true);
+        manager.find(name)->update();
+        ASSERT_TRUE(manager.find(name)->closed);
+    }
+    runFrames(1);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"b", "a"}));
+    runFrames(1);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"b"}));
+}
+
+TEST_F(WindowManagerTest, AWindowReopenedBeforeItLeftIsListedOnce) {
+    add("w");
+    add("other");
+    manager.open("w", true);
+    manager.open("other", true);
+    runFrames(2);
+    manager.find("w")->hide(true);
+    manager.find("w")->update();
+    ASSERT_TRUE(manager.find("w")->closed);
+    manager.open("w", true);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"w", "other"}));
+    runFrames(3);
+    EXPECT_EQ(openNames(), (std::vector<std::string>{"w", "other"}));
+}
+
+// Writes its window's name into a journal when the window's bots are drawn.
+class DrawProbe : public TC_BASE {
+public:
+    DrawProbe(std::string label, std::vector<std::string>& drawn) : label_(std::move(label)), drawn_(drawn) {}
+
+    int message(int code, int, int, int, void*) override {
+        if (code == kMessageDraw) {
+            drawn_.push_back(label_);
+        }
+        return kBotKeep;
+    }
+
+private:
+    std::string label_;
+    std::vector<std::string>& drawn_;
+};
+
+TEST_F(WindowManagerTest, DrawsFromTheBottomUp) {
+    add("top", "_layer='2'");
+    add("bottom");
+    std::vector<std::string> drawn;
+    for (const char* name : {"top", "bottom"}) {
+        manager.find(name)->bots.push(new DrawProbe(name, drawn));
+        manager.open(name, true);
+    }
+    manager.draw();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"bottom", "top"}));
+}
+
+TEST_F(WindowManagerTest, LoadsTheListThroughTheFactoryAndSkipsWhatItCannotRead) {
+    writeFile("windows.xml",
+              "<list><w file='first.xml'/><w file='missing.xml'/><skip/><w file='second.xml'/></list>");
+    writeFile("first.xml", "<G_WINDOW_SIMPLE _name='First'/>");
+    writeFile("second.xml", "<G_WINDOW_SIMPLE _name='Second' _layer='3'/>");
+    loadMainRepository();
+    std::vector<std::string> types;
+    manager.factory = [&](pugi::xml_node description) -> std::unique_ptr<G_WINDOW> {
+        types.emplace_back(description.name());
+        return std::make_unique<JournalWindow>(description, journal);
+    };
+    EXPECT_TRUE(manager.loadList("windows.xml"));
+    ASSERT_EQ(manager.windows().size(), 2u);
+    EXPECT_EQ(manager.windows()[0]->name, "First");
+    EXPECT_EQ(manager.windows()[1]->layer, 3u);
+    EXPECT_EQ(manager.windows()[1]->manager, &manager);
+    EXPECT_NE(lastError.find("missing.xml"), std::string::npos);
+    EXPECT_EQ(types, (std::vector<std::string>{"G_WINDOW_SIMPLE", "G_WINDOW_SIMPLE"}));
+    EXPECT_FALSE(manager.loadList("nowhere.xml"));
+}
+
+TEST_F(WindowManagerTest, ListLoadingNeedsAFactory) {
+    writeFile("windows.xml", "<list><w file='first.xml'/></list>");
+    loadMainRepository();
+    EXPECT_FALSE(manager.loadList("windows.xml"));
+    EXPECT_NE(lastError.find("factory"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace TAV::test
