@@ -22,7 +22,8 @@ stage "tests"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 stage "tests under sanitizers"
-cmake -S . -B build-sanitize -DPC_SANITIZE=ON -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
+# Unoptimised: the quickest to compile, and the tests themselves are small.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPC_SANITIZE=ON -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600
 
