@@ -15,12 +15,14 @@ void drawCursor(ResourceTree& tree);
 void drawLoadingScreen(ResourceTree& tree);
 void drawSplashes(ResourceTree& tree);
 void drawShellPictures(ResourceTree& tree);
+void drawGuiPictures(ResourceTree& tree);
 
 inline void drawPictures(ResourceTree& tree) {
     drawCursor(tree);
     drawLoadingScreen(tree);
     drawSplashes(tree);
     drawShellPictures(tree);
+    drawGuiPictures(tree);
 }
 
 }  // namespace bake

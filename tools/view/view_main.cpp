@@ -1,9 +1,11 @@
-// picture-cross-view: renders a sprite, an animation frame, a nine-slice or
-// a text through the real OpenGL device into a 1024 x 768 PNG.
+// picture-cross-view: renders a sprite, an animation frame, a nine-slice, a
+// text, particles or a window through the real OpenGL device into a
+// 1024 x 768 PNG.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_platform.h"
@@ -16,6 +18,7 @@
 #include "tools/view/view_options.h"
 #include "tools/view/view_resources.h"
 #include "tools/view/view_scene.h"
+#include "tools/view/view_window.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ using namespace TAV;
 constexpr int kExitWritten = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitDefaultTexture = 3;
 constexpr float kNearPlane = 0.1f;
 
 int fail(const std::string& complaint) {
@@ -82,11 +86,20 @@ int run(view::ViewOptions options) {
     }
     // Warnings below are about the picture, not about loading the folders.
     lastError.clear();
-    const std::string complaint = view::drawView(options);
+    std::vector<std::string> defaultTextured;
+    const std::string complaint = options.mode == view::ViewMode::Window
+                                      ? view::drawWindow(options, defaultTextured)
+                                      : view::drawView(options);
     if (!lastError.empty()) {
         std::fprintf(stderr, "picture-cross-view: warning: %s\n", lastError.c_str());
     }
-    return complaint.empty() ? kExitWritten : fail(complaint);
+    if (!complaint.empty()) {
+        return fail(complaint);
+    }
+    for (const std::string& control : defaultTextured) {
+        std::fprintf(stderr, "picture-cross-view: default texture: %s\n", control.c_str());
+    }
+    return defaultTextured.empty() ? kExitWritten : kExitDefaultTexture;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ const char* const kUsage =
     "       picture-cross-view --nine-slice NAME --size W H --out FILE.png [options]\n"
     "       picture-cross-view --text TEXT --font NAME --out FILE.png [--align N] [options]\n"
     "       picture-cross-view --particles NAME --seconds S --out FILE.png [options]\n"
+    "       picture-cross-view --window NAME --out FILE.png [--seconds S] [--type TEXT]\n"
+    "                          [--progress F] [--check-textures] [options]\n"
     "\n"
     "Draws one picture through the OpenGL device and writes the 1024 x 768\n"
     "screen as a PNG.\n"
@@ -30,6 +32,19 @@ const char* const kUsage =
     "--particles NAME   a particle description (its root element), emitting for S\n"
     "                   seconds of simulated time at 60 frames a second; the\n"
     "                   particles alive then are drawn.\n"
+    "--window NAME      a window description (e.g. \"data/share/samples gui_sample.xml\"),\n"
+    "                   built by a window manager that knows the engine's window\n"
+    "                   classes (\"_type\" G_WINDOW_SIMPLE, G_WINDOW_CONFIRM or\n"
+    "                   G_WINDOW_EDITBOX) and opened; frames run at 60 a second\n"
+    "                   for S seconds (default: until the way in has ended).\n"
+    "--type TEXT        with --window: once the way in has ended, clicks the\n"
+    "                   window's first line box and types the UTF-8 TEXT into it.\n"
+    "--progress F       with --window: every progress bar, animation bar and\n"
+    "                   simple slider shows the fraction F (0..1).\n"
+    "--check-textures   with --window: lists every control that draws the\n"
+    "                   renderer's default texture (a picture the resources do\n"
+    "                   not hold); the PNG is written all the same, and the exit\n"
+    "                   status is 3 when there is any.\n"
     "\n"
     "Options:\n"
     "--resources DIR    the Resources folder to read (default: the one beside this\n"
@@ -39,7 +54,8 @@ const char* const kUsage =
     "--help             this text.\n"
     "\n"
     "Without a DISPLAY the program draws through SDL's offscreen driver.\n"
-    "Exit status: 0 written, 1 nothing could be drawn or written, 2 wrong usage.\n";
+    "Exit status: 0 written, 1 nothing could be drawn or written, 2 wrong usage,\n"
+    "3 written but a control draws the default texture (--check-textures).\n";
 
 namespace {
 
@@ -68,7 +84,7 @@ private:
 
 std::string chooseMode(ViewOptions& options, ViewMode mode) {
     if (options.mode != ViewMode::None && options.mode != mode) {
-        return "choose one of --sprite, --nine-slice, --text and --particles";
+        return "choose one of --sprite, --nine-slice, --text, --particles and --window";
     }
     options.mode = mode;
     return {};
@@ -83,6 +99,10 @@ std::string readOption(std::string_view name, ArgumentReader& reader, ViewOption
         options.help = true;
         return {};
     }
+    if (name == "--check-textures") {
+        options.checkTextures = true;
+        return {};
+    }
     if (std::string missing = needValue(); !missing.empty()) {
         return missing;
     }
@@ -90,11 +110,20 @@ std::string readOption(std::string_view name, ArgumentReader& reader, ViewOption
         options.description = value;
         return chooseMode(options, name == "--sprite" ? ViewMode::Sprite : ViewMode::NineSlice);
     }
-    if (name == "--particles") {
+    if (name == "--particles" || name == "--window") {
         options.description = value;
-        return chooseMode(options, ViewMode::Particles);
+        return chooseMode(options, name == "--window" ? ViewMode::Window : ViewMode::Particles);
+    }
+    if (name == "--type") {
+        options.typed = value;
+        return {};
+    }
+    if (name == "--progress") {
+        options.progress = TAV::parseFloat(value);
+        return options.progress >= 0.0f && options.progress <= 1.0f ? "" : "--progress takes a fraction 0..1";
     }
     if (name == "--seconds") {
+        options.secondsGiven = true;
         options.seconds = TAV::parseFloat(value);
         return options.seconds >= 0.0f ? "" : "--seconds takes a time of 0 or more";
     }
@@ -134,13 +163,17 @@ std::string checkComplete(const ViewOptions& options) {
         return {};
     }
     if (options.mode == ViewMode::None) {
-        return "nothing to draw: give --sprite, --nine-slice, --text or --particles";
+        return "nothing to draw: give --sprite, --nine-slice, --text, --particles or --window";
     }
     if (options.out.empty()) {
         return "--out FILE.png is required";
     }
     if (options.mode == ViewMode::Text && options.font.empty()) {
         return "--text needs --font NAME";
+    }
+    const bool windowOptions = !options.typed.empty() || options.progress >= 0.0f || options.checkTextures;
+    if (windowOptions && options.mode != ViewMode::Window) {
+        return "--type, --progress and --check-textures go with --window";
     }
     if (options.mode == ViewMode::NineSlice && (options.width <= 0.0f || options.height <= 0.0f)) {
         return "--nine-slice needs --size W H with positive sizes";

@@ -1,17 +1,21 @@
-// The command line of picture-cross-view: which picture to draw and where
-// the resources and the PNG are.
+// The command line of picture-cross-view: which picture or window to draw
+// and where the resources and the PNG are.
 #pragma once
 
 #include <string>
 
 namespace view {
 
-enum class ViewMode { None, Sprite, NineSlice, Text, Particles };
+enum class ViewMode { None, Sprite, NineSlice, Text, Particles, Window };
 
 struct ViewOptions {
     ViewMode mode = ViewMode::None;
-    std::string description;  // resource name of a sprite, nine-slice or particle description
-    float seconds = 0.0f;     // simulated time before particles are drawn
+    std::string description;  // resource name of a sprite, nine-slice, particle or window description
+    float seconds = 0.0f;     // simulated time before particles or a window are drawn
+    bool secondsGiven = false;
+    std::string typed;        // UTF-8 text typed into a window's first line box
+    float progress = -1.0f;   // fraction a window's value controls show; negative: as described
+    bool checkTextures = false;
     int frame = 0;
     float width = 0.0f;
     float height = 0.0f;

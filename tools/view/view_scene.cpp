@@ -24,17 +24,6 @@ constexpr const char* kFontCatalogue = "data/share/font fonts.xml";
 constexpr float kCentreX = kScreenWidth / 2.0f;
 constexpr float kCentreY = kScreenHeight / 2.0f;
 
-// Runs `draw` in one frame and saves the back buffer.
-std::string drawFrame(const std::string& out, const std::function<void()>& draw) {
-    if (tcRENDER->beginFrame() != 1) {
-        return "the render device cannot begin a frame";
-    }
-    draw();
-    const int saved = tcRENDER->saveScreenshot(out);
-    tcRENDER->endFrame();
-    return saved == 1 ? "" : "cannot write " + out;
-}
-
 std::unique_ptr<G_SPRITE> readSprite(pugi::xml_node root) {
     if (childByName(root, "ANIMATION")) {
         return std::make_unique<G_ANIMATION>(root);
@@ -92,6 +81,16 @@ std::string drawText(const ViewOptions& options) {
 
 }  // namespace
 
+std::string drawFrame(const std::string& out, const std::function<void()>& draw) {
+    if (tcRENDER->beginFrame() != 1) {
+        return "the render device cannot begin a frame";
+    }
+    draw();
+    const int saved = tcRENDER->saveScreenshot(out);
+    tcRENDER->endFrame();
+    return saved == 1 ? "" : "cannot write " + out;
+}
+
 std::string drawView(const ViewOptions& options) {
     switch (options.mode) {
     case ViewMode::Sprite:
@@ -102,6 +101,7 @@ std::string drawView(const ViewOptions& options) {
         return drawText(options);
     case ViewMode::Particles:
         return drawParticles(options);
+    case ViewMode::Window:  // drawWindow's, for its texture report
     case ViewMode::None:
         break;
     }

@@ -3,6 +3,7 @@
 // of the render device and saved as a PNG.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/view/view_options.h"
@@ -12,6 +13,10 @@ namespace view {
 // The screen the picture is drawn on (the game's resolution).
 inline constexpr int kScreenWidth = 1024;
 inline constexpr int kScreenHeight = 768;
+
+// Runs `draw` in one frame of the render device and saves the back buffer
+// as the PNG. An empty result is success, else the complaint.
+std::string drawFrame(const std::string& out, const std::function<void()>& draw);
 
 // Draws the picture the options name into the PNG. An empty result is
 // success, else the complaint.
