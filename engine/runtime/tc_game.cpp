@@ -37,18 +37,7 @@ void TC_GAME::setWindowedOrFullscreen1024x768(bool fullscreenMode) {
 }
 
 void TC_GAME::reset() {
-    fullscreen = false;
-    desktopResolution = false;
-    running = false;
-    title = "Tavrine Game";
-    desktopSize = {0, 0};
-    resolution = {1024, 768};
-    drawsPerSecond = drawCount = drawRateLimit = 0;
-    drawRateLimit = 60;
-    updatesPerSecond = updateCount = updateRateLimit = 0;
-    drawTime = updateTime = 0.0f;
-    loopTimer = TC_TIMER();
-    audioThread = nullptr;
+    *this = TC_GAME();
 }
 
 }  // namespace TAV
