@@ -23,16 +23,6 @@ int simulatedFrames(float seconds) {
     return static_cast<int>(std::lround(seconds / kSimulatedFrameStep));
 }
 
-std::string drawAndSave(const TC_PARTICLE_SYSTEM& system, const std::string& out) {
-    if (tcRENDER->beginFrame() != 1) {
-        return "the render device cannot begin a frame";
-    }
-    system.draw();
-    const int saved = tcRENDER->saveScreenshot(out);
-    tcRENDER->endFrame();
-    return saved == 1 ? "" : "cannot write " + out;
-}
-
 }  // namespace
 
 std::string drawParticles(const ViewOptions& options) {
@@ -57,7 +47,7 @@ std::string drawParticles(const ViewOptions& options) {
         system.update();
     }
     tcRANDOM = previousRandom;
-    return drawAndSave(system, options.out);
+    return drawFrame(options.out, [&system] { system.draw(); });
 }
 
 }  // namespace view
