@@ -43,6 +43,45 @@ void buildQuad(TC_MESH& mesh, TC_TEXTURE* texture, float width, float height, TS
     mesh.setHotSpot(hotSpot);
 }
 
+std::unique_ptr<TC_MESH> makeQuadMesh(const GuiTexture& texture, float width, float height, TS_TRANSFORM* parent,
+                                      int hotSpot) {
+    auto mesh = std::make_unique<TC_MESH>();
+    buildQuad(*mesh, texture.texture(), width, height, parent, hotSpot);
+    return mesh;
+}
+
+float builtWidth(const TC_MESH* mesh) {
+    return mesh != nullptr ? mesh->quadWidth() : 0.0f;
+}
+
+float builtHeight(const TC_MESH* mesh) {
+    return mesh != nullptr ? mesh->quadHeight() : 0.0f;
+}
+
+TC_TEXTURE* builtTexture(const TC_MESH* mesh) {
+    return mesh != nullptr ? mesh->texture() : nullptr;
+}
+
+TC_HIT_AREA quadHitArea(const TC_MESH& mesh) {
+    return TC_HIT_AREA(kHitRectangle, mesh.quadWidth(), mesh.quadHeight(), mesh.transform());
+}
+
+bool rebindQuad(GuiTexture& texture, TC_MESH* mesh) {
+    TC_TEXTURE* picture = texture.acquire();
+    if (mesh == nullptr) {
+        return false;
+    }
+    mesh->setMeshTexture(picture);
+    return true;
+}
+
+void releaseQuad(GuiTexture& texture, TC_MESH* mesh) {
+    texture.release();
+    if (mesh != nullptr) {
+        mesh->setMeshTexture(rendererDefaultTexture());
+    }
+}
+
 bool leftButtonPressed() {
     return tcINPUT != nullptr && tcINPUT->pressed(kMouseLeft);
 }

@@ -1,11 +1,13 @@
 // GuiTexture: a texture a control names at construction and holds between
 // acquireResources and releaseResources. A name the repository does not
-// know gives the renderer's default texture. Plus the quad set-up and the
-// mouse-button queries the controls share.
+// know gives the renderer's default texture. Plus the quad set-up, size,
+// hit area and release, and the mouse-button queries the controls share.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/gui/tc_hit_area.h"
 #include "engine/render/g_sprite.h"
 #include "engine/render/tc_mesh.h"
 #include "engine/runtime/ts_point.h"
@@ -25,7 +27,10 @@ public:
 
     // Takes one reference the first time; later calls keep the one held.
     TC_TEXTURE* acquire();
-    // Hands the reference back; the texture becomes null.
+    // Takes the texture reference and hands it to a built mesh; false while
+// the mesh is still to be built.
+bool rebindQuad(GuiTexture& texture, TC_MESH* mesh);
+// Hands the reference back; the texture becomes null.
     void release();
     // Held texture, else the renderer's default texture.
     TC_TEXTURE* texture() const;
@@ -42,6 +47,21 @@ private:
 // `parent`, anchored by the hot spot.
 void buildQuad(TC_MESH& mesh, TC_TEXTURE* texture, float width, float height, TS_TRANSFORM* parent,
                int hotSpot);
+// The same quad as a new mesh of the held texture.
+std::unique_ptr<TC_MESH> makeQuadMesh(const GuiTexture& texture, float width, float height, TS_TRANSFORM* parent,
+                                      int hotSpot);
+
+// Size and texture of a quad that may not be built yet (zero and null then).
+float builtWidth(const TC_MESH* mesh);
+float builtHeight(const TC_MESH* mesh);
+TC_TEXTURE* builtTexture(const TC_MESH* mesh);
+// A rectangle as big as the built quad, following its transform.
+TC_HIT_AREA quadHitArea(const TC_MESH& mesh);
+// Takes the texture reference and hands it to a built mesh; false while
+// the mesh is still to be built.
+bool rebindQuad(GuiTexture& texture, TC_MESH* mesh);
+// Hands the reference back; a built mesh shows the default texture meanwhile.
+void releaseQuad(GuiTexture& texture, TC_MESH* mesh);
 
 // The left mouse button went down or up this frame.
 bool leftButtonPressed();

@@ -12,7 +12,7 @@ constexpr int kDownFrame = 1;
 }  // namespace
 
 TC_GUI_BUTTON2::TC_GUI_BUTTON2(int controlId, std::string textureName)
-    : TC_GUI_OBJECT(controlId), texture_(std::move(textureName)) {
+    : GuiQuadControl(controlId, std::move(textureName)) {
     kind = kGuiKindButton;
 }
 
@@ -42,37 +42,13 @@ void TC_GUI_BUTTON2::draw() {
     }
 }
 
-float TC_GUI_BUTTON2::getWidth() const {
-    return mesh != nullptr ? mesh->quadWidth() : 0.0f;
-}
-
-float TC_GUI_BUTTON2::getHeight() const {
-    return mesh != nullptr ? mesh->quadHeight() : 0.0f;
-}
-
-TC_TEXTURE* TC_GUI_BUTTON2::getTexture() const {
-    return mesh != nullptr ? mesh->texture() : nullptr;
-}
-
 void TC_GUI_BUTTON2::acquireResources() {
-    TC_TEXTURE* picture = texture_.acquire();
-    if (mesh != nullptr) {
-        mesh->setMeshTexture(picture);
+    if (rebindPicture()) {
         return;
     }
-    const TS_POINT size = texture_.size();
-    mesh = std::make_unique<TC_MESH>();
-    buildQuad(*mesh, picture, static_cast<float>(size.x / kFrameColumns), static_cast<float>(size.y),
-              &transform, kHotSpotCenter);
+    buildStripMesh(kFrameColumns);
     mesh->selectCell(kFrameColumns, 1, pressed == kDown ? kDownFrame : kUpFrame);
-    hitArea = TC_HIT_AREA(kHitRectangle, mesh->quadWidth(), mesh->quadHeight(), mesh->transform());
-}
-
-void TC_GUI_BUTTON2::releaseResources() {
-    texture_.release();
-    if (mesh != nullptr) {
-        mesh->setMeshTexture(rendererDefaultTexture());
-    }
+    hitArea = quadHitArea(*mesh);
 }
 
 }  // namespace TAV

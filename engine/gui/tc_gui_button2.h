@@ -3,15 +3,13 @@
 // released or the pointer leaves it.
 #pragma once
 
-#include <memory>
-
-#include "engine/gui/gui_texture.h"
+#include "engine/gui/gui_quad_control.h"
 #include "engine/gui/tc_gui_object.h"
 #include "engine/gui/tc_hit_area.h"
 
 namespace TAV {
 
-class TC_GUI_BUTTON2 : public TC_GUI_OBJECT {
+class TC_GUI_BUTTON2 : public GuiQuadControl<TC_GUI_OBJECT> {
 public:
     static constexpr int kUp = 0;
     static constexpr int kDown = 2;
@@ -20,18 +18,10 @@ public:
 
     TS_GUI_EVENT* update() override;
     void draw() override;
-    float getWidth() const override;
-    float getHeight() const override;
-    TC_TEXTURE* getTexture() const override;
     void acquireResources() override;
-    void releaseResources() override;
 
     int pressed = kUp;
-    std::unique_ptr<TC_MESH> mesh;
     TC_HIT_AREA hitArea;
-
-private:
-    GuiTexture texture_;
 };
 
 }  // namespace TAV

@@ -8,12 +8,11 @@ namespace TAV {
 namespace {
 
 constexpr int kFrameColumns = 5;
-constexpr float kFrameWidthShare = 0.2f;
 
 }  // namespace
 
 TC_GUI_BUTTON5::TC_GUI_BUTTON5(int controlId, std::string textureName)
-    : TC_GUI_OBJECT(controlId), texture_(std::move(textureName)) {
+    : GuiQuadControl(controlId, std::move(textureName)) {
     kind = kGuiKindButton;
 }
 
@@ -82,36 +81,12 @@ void TC_GUI_BUTTON5::setEnabled(bool flag) {
     setState(flag ? kButtonNormal : kButtonDisabled);
 }
 
-float TC_GUI_BUTTON5::getWidth() const {
-    return mesh != nullptr ? mesh->quadWidth() : 0.0f;
-}
-
-float TC_GUI_BUTTON5::getHeight() const {
-    return mesh != nullptr ? mesh->quadHeight() : 0.0f;
-}
-
-TC_TEXTURE* TC_GUI_BUTTON5::getTexture() const {
-    return mesh != nullptr ? mesh->texture() : nullptr;
-}
-
 void TC_GUI_BUTTON5::acquireResources() {
-    TC_TEXTURE* picture = texture_.acquire();
-    if (mesh != nullptr) {
-        mesh->setMeshTexture(picture);
+    if (rebindPicture()) {
         return;
     }
-    const TS_POINT size = texture_.size();
-    mesh = std::make_unique<TC_MESH>();
-    buildQuad(*mesh, picture, static_cast<float>(static_cast<int>(size.x * kFrameWidthShare)),
-              static_cast<float>(size.y), &transform, kHotSpotCenter);
+    buildStripMesh(kFrameColumns);
     setState(state);
-}
-
-void TC_GUI_BUTTON5::releaseResources() {
-    texture_.release();
-    if (mesh != nullptr) {
-        mesh->setMeshTexture(rendererDefaultTexture());
-    }
 }
 
 }  // namespace TAV

@@ -6,12 +6,11 @@ namespace TAV {
 namespace {
 
 constexpr int kFrameColumns = 5;
-constexpr float kFrameWidthShare = 0.2f;
 
 }  // namespace
 
 TC_GUI_CHECKBOX5::TC_GUI_CHECKBOX5(int controlId, std::string textureName)
-    : TC_GUI_CHECKBOX_INTERFACE(controlId), texture_(std::move(textureName)) {
+    : GuiQuadControl(controlId, std::move(textureName)) {
     kind = kGuiKindCheckBox;
 }
 
@@ -114,24 +113,7 @@ void TC_GUI_CHECKBOX5::draw() {
 }
 
 void TC_GUI_CHECKBOX5::setSize(int width, int height) {
-    if (mesh == nullptr) {
-        return;
-    }
-    mesh->resizeQuad(static_cast<float>(width), static_cast<float>(height));
-    mesh->setHotSpot(kHotSpotCenter);
-    hitArea.setRectangle(static_cast<float>(width), static_cast<float>(height));
-}
-
-float TC_GUI_CHECKBOX5::getWidth() const {
-    return mesh != nullptr ? mesh->quadWidth() : 0.0f;
-}
-
-float TC_GUI_CHECKBOX5::getHeight() const {
-    return mesh != nullptr ? mesh->quadHeight() : 0.0f;
-}
-
-TC_TEXTURE* TC_GUI_CHECKBOX5::getTexture() const {
-    return mesh != nullptr ? mesh->texture() : nullptr;
+    resizeMesh(hitArea, width, height, kHotSpotCenter);
 }
 
 void TC_GUI_CHECKBOX5::setChecked(bool checked, bool) {
@@ -139,24 +121,12 @@ void TC_GUI_CHECKBOX5::setChecked(bool checked, bool) {
 }
 
 void TC_GUI_CHECKBOX5::acquireResources() {
-    TC_TEXTURE* picture = texture_.acquire();
-    if (mesh != nullptr) {
-        mesh->setMeshTexture(picture);
+    if (rebindPicture()) {
         return;
     }
-    const TS_POINT size = texture_.size();
-    mesh = std::make_unique<TC_MESH>();
-    buildQuad(*mesh, picture, static_cast<float>(static_cast<int>(size.x * kFrameWidthShare)),
-              static_cast<float>(size.y), &transform, kHotSpotCenter);
+    buildStripMesh(kFrameColumns);
     showFrame(state);
-    hitArea = TC_HIT_AREA(kHitRectangle, mesh->quadWidth(), mesh->quadHeight(), mesh->transform());
-}
-
-void TC_GUI_CHECKBOX5::releaseResources() {
-    texture_.release();
-    if (mesh != nullptr) {
-        mesh->setMeshTexture(rendererDefaultTexture());
-    }
+    hitArea = quadHitArea(*mesh);
 }
 
 }  // namespace TAV

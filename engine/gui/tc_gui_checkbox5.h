@@ -3,9 +3,7 @@
 // hover and press give.
 #pragma once
 
-#include <memory>
-
-#include "engine/gui/gui_texture.h"
+#include "engine/gui/gui_quad_control.h"
 #include "engine/gui/tc_gui_checkbox_interface.h"
 #include "engine/gui/tc_hit_area.h"
 
@@ -18,7 +16,7 @@ enum CheckBoxState : int {
     kCheckBoxChecked = 3,
 };
 
-class TC_GUI_CHECKBOX5 : public TC_GUI_CHECKBOX_INTERFACE {
+class TC_GUI_CHECKBOX5 : public GuiQuadControl<TC_GUI_CHECKBOX_INTERFACE> {
 public:
     TC_GUI_CHECKBOX5(int controlId, std::string textureName);
 
@@ -27,18 +25,13 @@ public:
     TS_GUI_EVENT* onPointerMove() override;
     void draw() override;
     void setSize(int width, int height) override;
-    float getWidth() const override;
-    float getHeight() const override;
-    TC_TEXTURE* getTexture() const override;
     void acquireResources() override;
-    void releaseResources() override;
     bool isChecked() const override { return state == kCheckBoxChecked; }
     void setChecked(bool checked, bool immediate) override;
 
     int state = kCheckBoxUnchecked;
     bool checkedHover = false;
     bool pressed = false;
-    std::unique_ptr<TC_MESH> mesh;
     TC_HIT_AREA hitArea;
 
 private:
@@ -46,8 +39,6 @@ private:
     void showFrame(int frame);
     int underlayFrame() const;
     TS_GUI_EVENT* pointerOutside();
-
-    GuiTexture texture_;
 };
 
 }  // namespace TAV

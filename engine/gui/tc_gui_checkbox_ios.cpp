@@ -64,34 +64,30 @@ void TC_GUI_CHECKBOX_IOS::draw() {
 }
 
 float TC_GUI_CHECKBOX_IOS::getWidth() const {
-    return trackMesh != nullptr ? trackMesh->quadWidth() : 0.0f;
+    return builtWidth(trackMesh.get());
 }
 
 float TC_GUI_CHECKBOX_IOS::getHeight() const {
-    return trackMesh != nullptr ? trackMesh->quadHeight() : 0.0f;
+    return builtHeight(trackMesh.get());
 }
 
 TC_TEXTURE* TC_GUI_CHECKBOX_IOS::getTexture() const {
-    return trackMesh != nullptr ? trackMesh->texture() : nullptr;
+    return builtTexture(trackMesh.get());
 }
 
 void TC_GUI_CHECKBOX_IOS::acquireResources() {
-    TC_TEXTURE* track = trackTexture_.acquire();
-    TC_TEXTURE* knob = knobTexture_.acquire();
-    if (trackMesh != nullptr) {
-        trackMesh->setMeshTexture(track);
-        knobMesh->setMeshTexture(knob);
+    const bool built = rebindQuad(trackTexture_, trackMesh.get());
+    rebindQuad(knobTexture_, knobMesh.get());
+    if (built) {
         return;
     }
     const TS_POINT trackSize = trackTexture_.size();
     const TS_POINT knobSize = knobTexture_.size();
-    trackMesh = std::make_unique<TC_MESH>();
-    buildQuad(*trackMesh, track, static_cast<float>(trackSize.x), static_cast<float>(trackSize.y), &transform,
-              kHotSpotCenter);
-    knobMesh = std::make_unique<TC_MESH>();
-    buildQuad(*knobMesh, knob, static_cast<float>(knobSize.x), static_cast<float>(knobSize.y),
-              trackMesh->transform(), kHotSpotCenter);
-    hitArea = TC_HIT_AREA(kHitRectangle, trackMesh->quadWidth(), trackMesh->quadHeight(), trackMesh->transform());
+    trackMesh = makeQuadMesh(trackTexture_, static_cast<float>(trackSize.x), static_cast<float>(trackSize.y),
+                             &transform, kHotSpotCenter);
+    knobMesh = makeQuadMesh(knobTexture_, static_cast<float>(knobSize.x), static_cast<float>(knobSize.y),
+                            trackMesh->transform(), kHotSpotCenter);
+    hitArea = quadHitArea(*trackMesh);
     const int travel = static_cast<int>(trackSize.x * 0.5f - knobSize.x * 0.5f);
     knobChecked = static_cast<float>(-travel);
     knobUnchecked = static_cast<float>(travel);
@@ -99,12 +95,8 @@ void TC_GUI_CHECKBOX_IOS::acquireResources() {
 }
 
 void TC_GUI_CHECKBOX_IOS::releaseResources() {
-    trackTexture_.release();
-    knobTexture_.release();
-    if (trackMesh != nullptr) {
-        trackMesh->setMeshTexture(rendererDefaultTexture());
-        knobMesh->setMeshTexture(rendererDefaultTexture());
-    }
+    releaseQuad(trackTexture_, trackMesh.get());
+    releaseQuad(knobTexture_, knobMesh.get());
 }
 
 }  // namespace TAV

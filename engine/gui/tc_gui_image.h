@@ -2,15 +2,13 @@
 // releases over it (a release counts as a click without a press before it).
 #pragma once
 
-#include <memory>
-
-#include "engine/gui/gui_texture.h"
+#include "engine/gui/gui_quad_control.h"
 #include "engine/gui/tc_gui_object.h"
 #include "engine/gui/tc_hit_area.h"
 
 namespace TAV {
 
-class TC_GUI_IMAGE : public TC_GUI_OBJECT {
+class TC_GUI_IMAGE : public GuiQuadControl<TC_GUI_OBJECT> {
 public:
     TC_GUI_IMAGE(int controlId, std::string textureName);
 
@@ -18,20 +16,12 @@ public:
     TS_GUI_EVENT* onPress() override;
     void draw() override;
     void setSize(int width, int height) override;
-    float getWidth() const override;
-    float getHeight() const override;
-    TC_TEXTURE* getTexture() const override;
     void acquireResources() override;
-    void releaseResources() override;
 
-    std::unique_ptr<TC_MESH> mesh;
     TC_HIT_AREA hitArea;
     int hotSpot = kHotSpotCenter;
     int requestedWidth = 0;
     int requestedHeight = 0;
-
-private:
-    GuiTexture texture_;
 };
 
 }  // namespace TAV

@@ -171,15 +171,15 @@ void TC_GUI_LINEBOX::layoutTypingArea() {
 }
 
 float TC_GUI_LINEBOX::getWidth() const {
-    return boxMesh != nullptr ? boxMesh->quadWidth() : 0.0f;
+    return builtWidth(boxMesh.get());
 }
 
 float TC_GUI_LINEBOX::getHeight() const {
-    return boxMesh != nullptr ? boxMesh->quadHeight() : 0.0f;
+    return builtHeight(boxMesh.get());
 }
 
 TC_TEXTURE* TC_GUI_LINEBOX::getTexture() const {
-    return boxMesh != nullptr ? boxMesh->texture() : nullptr;
+    return builtTexture(boxMesh.get());
 }
 
 void TC_GUI_LINEBOX::acquireResources() {
@@ -193,8 +193,8 @@ void TC_GUI_LINEBOX::acquireResources() {
     font = loadControlFont(fontName_, page, kFontBufferCapacity);
     font->setColor(color);
     const TS_POINT size = boxTexture_.size();
-    boxMesh = std::make_unique<TC_MESH>();
-    buildQuad(*boxMesh, box, static_cast<float>(size.x), static_cast<float>(size.y), &transform, kHotSpotCenter);
+    boxMesh = makeQuadMesh(boxTexture_, static_cast<float>(size.x), static_cast<float>(size.y), &transform,
+                           kHotSpotCenter);
     layoutTypingArea();
     setAlignment(kHotSpotMiddleLeft);
 }

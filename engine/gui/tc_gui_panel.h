@@ -2,29 +2,18 @@
 // dragged about; drawn whatever its visible flag.
 #pragma once
 
-#include <memory>
-
 #include "engine/gui/gui_panel_base.h"
-#include "engine/gui/gui_texture.h"
+#include "engine/gui/gui_quad_control.h"
 
 namespace TAV {
 
-class TC_GUI_PANEL : public GuiPanelBase {
+class TC_GUI_PANEL : public GuiQuadControl<GuiPanelBase> {
 public:
     TC_GUI_PANEL(int controlId, std::string textureName);
 
     void draw() override;
     void setSize(int newWidth, int newHeight) override;
-    float getWidth() const override;
-    float getHeight() const override;
-    TC_TEXTURE* getTexture() const override;
     void acquireResources() override;
-    void releaseResources() override;
-
-    std::unique_ptr<TC_MESH> mesh;
-
-private:
-    GuiTexture texture_;
 };
 
 }  // namespace TAV

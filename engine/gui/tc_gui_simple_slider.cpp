@@ -78,34 +78,26 @@ void TC_GUI_SIMPLE_SLIDER::draw() {
 }
 
 void TC_GUI_SIMPLE_SLIDER::acquireResources() {
-    TC_TEXTURE* track = trackTexture_.acquire();
-    TC_TEXTURE* knob = knobTexture_.acquire();
-    if (trackMesh != nullptr) {
-        trackMesh->setMeshTexture(track);
-        knobMesh->setMeshTexture(knob);
+    const bool built = rebindQuad(trackTexture_, trackMesh.get());
+    rebindQuad(knobTexture_, knobMesh.get());
+    if (built) {
         return;
     }
     const TS_POINT trackSize = trackTexture_.size();
     const TS_POINT knobSize = knobTexture_.size();
-    trackMesh = std::make_unique<TC_MESH>();
-    buildQuad(*trackMesh, track, static_cast<float>(trackSize.x / kTrackHalves), static_cast<float>(trackSize.y),
-              &transform, kHotSpotCenter);
+    trackMesh = makeQuadMesh(trackTexture_, static_cast<float>(trackSize.x / kTrackHalves),
+                             static_cast<float>(trackSize.y), &transform, kHotSpotCenter);
     trackMesh->selectCell(kTrackHalves, 1, kEmptyHalf);
-    knobMesh = std::make_unique<TC_MESH>();
-    buildQuad(*knobMesh, knob, static_cast<float>(knobSize.x), static_cast<float>(knobSize.y), trackMesh->transform(),
-              kHotSpotCenter);
-    knobArea = TC_HIT_AREA(kHitRectangle, knobMesh->quadWidth(), knobMesh->quadHeight(), knobMesh->transform());
+    knobMesh = makeQuadMesh(knobTexture_, static_cast<float>(knobSize.x), static_cast<float>(knobSize.y),
+                            trackMesh->transform(), kHotSpotCenter);
+    knobArea = quadHitArea(*knobMesh);
     travel = trackMesh->quadWidth() - knobMesh->quadWidth();
     placeKnob(leftEnd() + value * travel);
 }
 
 void TC_GUI_SIMPLE_SLIDER::releaseResources() {
-    trackTexture_.release();
-    knobTexture_.release();
-    if (trackMesh != nullptr) {
-        trackMesh->setMeshTexture(rendererDefaultTexture());
-        knobMesh->setMeshTexture(rendererDefaultTexture());
-    }
+    releaseQuad(trackTexture_, trackMesh.get());
+    releaseQuad(knobTexture_, knobMesh.get());
 }
 
 }  // namespace TAV

@@ -19,9 +19,9 @@ public:
     TS_GUI_EVENT* onPress() override;
     TS_GUI_EVENT* onPointerMove() override;
     void draw() override;
-    float getWidth() const override { return trackMesh != nullptr ? trackMesh->quadWidth() : 0.0f; }
-    float getHeight() const override { return trackMesh != nullptr ? trackMesh->quadHeight() : 0.0f; }
-    TC_TEXTURE* getTexture() const override { return trackMesh != nullptr ? trackMesh->texture() : nullptr; }
+    float getWidth() const override { return builtWidth(trackMesh.get()); }
+    float getHeight() const override { return builtHeight(trackMesh.get()); }
+    TC_TEXTURE* getTexture() const override { return builtTexture(trackMesh.get()); }
     void acquireResources() override;
     void releaseResources() override;
 
