@@ -57,7 +57,7 @@ void drawTitleSplash(ResourceTree& tree) {
     constexpr double kCell = 26.0;
     const PixelPicture& boat = sailingBoat();
     const double boardWidth = boat.front().size() * kCell;
-    drawBoard(cr, boat, (kScreenWidth - boardWidth) / 2 + 40, 250, kCell, true);
+    drawBoard(cr, boat, (kScreenWidth - boardWidth) / 2, 250, kCell, true);
     centredText(cr, Face::SansBold, 60, kScreenWidth / 2.0, 110, "Picture Cross");
     setColour(cr, palette::kInk);
     cairo_fill(cr);
