@@ -6,7 +6,7 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
-#include "game/shell/repository_document.h"
+#include "engine/resources/repository_document.h"
 #include "game/shell/user_folder.h"
 #include "game/shell/user_settings_file.h"
 
@@ -37,7 +37,7 @@ int GameConfiguration::read(std::string_view resourceName) {
 }
 
 int GameConfiguration::readGameSettings(std::string_view resourceName) {
-    const RepositoryDocument document(resourceName);
+    const TAV::RepositoryDocument document(resourceName);
     if (!document.loaded()) {
         return failRead(resourceName, "cannot load");
     }
@@ -56,7 +56,7 @@ int GameConfiguration::readGameSettings(std::string_view resourceName) {
 }
 
 int GameConfiguration::readEdition() {
-    const RepositoryDocument document(kEditionsResource);
+    const TAV::RepositoryDocument document(kEditionsResource);
     if (!document.loaded()) {
         return failRead(kEditionsResource, "cannot load");
     }
@@ -64,7 +64,7 @@ int GameConfiguration::readEdition() {
 }
 
 int GameConfiguration::readDataFile() {
-    const RepositoryDocument document(kDataResource);
+    const TAV::RepositoryDocument document(kDataResource);
     if (!document.loaded()) {
         return failRead(kDataResource, "cannot load");
     }

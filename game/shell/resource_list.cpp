@@ -5,7 +5,7 @@
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
-#include "game/shell/repository_document.h"
+#include "engine/resources/repository_document.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ bool pathExists(const std::string& relativePath) {
 }  // namespace
 
 void ResourceList::loadEntries(std::string_view resourceName, const std::string& password, bool& found) {
-    const RepositoryDocument document(resourceName);
+    const TAV::RepositoryDocument document(resourceName);
     found = document.loaded();
     for (pugi::xml_node entry : document.root().children()) {
         const pugi::xml_attribute value = entry.attribute("value");

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "game/shell/g_edition_settings.h"
-#include "game/shell/repository_document.h"
+#include "engine/resources/repository_document.h"
 #include "tests/config/edition_xml.h"
 #include "tests/store/temporary_resources.h"
 
@@ -25,7 +25,7 @@ protected:
     int readEditions(const std::string& editions, const std::string& type) {
         writeResource(kEditionsPath, editionsFile(editions));
         loadRepository("data/share/main/other");
-        const RepositoryDocument document(kEditionsResource);
+        const TAV::RepositoryDocument document(kEditionsResource);
         EXPECT_TRUE(document.loaded());
         return settings.read(document.root(), type);
     }

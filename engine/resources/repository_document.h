@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-namespace game {
+namespace TAV {
 
 class RepositoryDocument {
 public:
@@ -25,4 +25,4 @@ private:
     pugi::xml_document* document_ = nullptr;
 };
 
-}  // namespace game
+}  // namespace TAV

@@ -1,19 +1,19 @@
 // Taking and giving back a repository document.
-#include "game/shell/repository_document.h"
+#include "engine/resources/repository_document.h"
 
 #include "engine/resources/tc_repository.h"
 
-namespace game {
+namespace TAV {
 
 RepositoryDocument::RepositoryDocument(std::string_view resourceName) {
-    if (TAV::tcREPOSITORY != nullptr) {
-        document_ = TAV::tcREPOSITORY->getXmlDocument(resourceName);
+    if (tcREPOSITORY != nullptr) {
+        document_ = tcREPOSITORY->getXmlDocument(resourceName);
     }
 }
 
 RepositoryDocument::~RepositoryDocument() {
     if (document_ != nullptr) {
-        TAV::tcREPOSITORY->releaseObject(document_);
+        tcREPOSITORY->releaseObject(document_);
     }
 }
 
@@ -21,4 +21,4 @@ pugi::xml_node RepositoryDocument::root() const {
     return document_ != nullptr ? document_->document_element() : pugi::xml_node();
 }
 
-}  // namespace game
+}  // namespace TAV
