@@ -16,6 +16,9 @@ void drawLoadingScreen(ResourceTree& tree);
 void drawSplashes(ResourceTree& tree);
 void drawShellPictures(ResourceTree& tree);
 void drawGuiPictures(ResourceTree& tree);
+void drawMenuPictures(ResourceTree& tree);
+void drawRewardPictures(ResourceTree& tree);
+void drawHelpPictures(ResourceTree& tree);
 
 inline void drawPictures(ResourceTree& tree) {
     drawCursor(tree);
@@ -23,6 +26,9 @@ inline void drawPictures(ResourceTree& tree) {
     drawSplashes(tree);
     drawShellPictures(tree);
     drawGuiPictures(tree);
+    drawMenuPictures(tree);
+    drawRewardPictures(tree);
+    drawHelpPictures(tree);
 }
 
 }  // namespace bake
