@@ -66,7 +66,6 @@ public:
 
 private:
     void StartStrike(GG_CLUE& clue, TAV::TS_VECTOR2 at);
-    void DrawLine(int line, TAV::TS_VECTOR2 lineStart);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // opened, the pending delayed reveal, and the cell's own animations.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,6 +83,7 @@ public:
 private:
     int Open(float delay, int rightType);
     void HideSprites();
+    std::array<TAV::G_SPRITE*, 4> Sprites() const;
 };
 
 }  // namespace game

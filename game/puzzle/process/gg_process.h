@@ -129,7 +129,7 @@ private:
     void RefreshSelection();
     int PressTool(int key) const;
     void UpdateSweep();
-    void DrawMark(const GG_ELEMENT& cell, int count, TAV::TC_FONT* font, TAV::TS_COLOR fontColor,
+    void DrawMark(const GG_ELEMENT& cell, int tool, int count, TAV::TC_FONT* font, TAV::TS_COLOR fontColor,
                   TAV::TS_VECTOR2 countShift) const;
 
     GG_PLAY_COUNTERS& counters_;
