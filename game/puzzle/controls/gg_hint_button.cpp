@@ -12,8 +12,8 @@ using namespace TAV;
 
 namespace {
 
-constexpr TS_COLOR kOpaqueWhite = 0xFFFFFFFF;
-constexpr TS_COLOR kClearWhite = 0x00FFFFFF;
+constexpr TS_COLOR kOpaqueWhite{0xFFFFFFFFu};
+constexpr TS_COLOR kClearWhite{0x00FFFFFFu};
 constexpr float kSheetCellWidth = 1.0f / kHintSheetColumns;
 
 std::unique_ptr<G_SPRITE> readPicture(pugi::xml_node element, const char* name) {

@@ -28,9 +28,9 @@ public:
     void ReleaseResources() override;
 
     float time = 0.0f;
-    TAV::TS_COLOR beginColor = 0xFFFFFFFF;
-    TAV::TS_COLOR midColor = 0xFFFFFFFF;
-    TAV::TS_COLOR endColor = 0xFFFFFFFF;
+    TAV::TS_COLOR beginColor;
+    TAV::TS_COLOR midColor;
+    TAV::TS_COLOR endColor;
     std::unique_ptr<TAV::G_ANIMATION> sprite;
     bool armed = false;
     bool hot = false;

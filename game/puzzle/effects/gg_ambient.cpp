@@ -1,0 +1,174 @@
+// Setting up, loading and drawing the board's surroundings.
+#include "game/puzzle/effects/gg_ambient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/resources/repository_document.h"
+#include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
+#include "engine/runtime/text_parse.h"
+
+namespace game {
+
+using namespace TAV;
+
+namespace {
+
+// The left band runs up the board's left side.
+constexpr float kLeftBandRotation = -std::numbers::pi_v<float> / 2.0f;
+
+pugi::xml_node requiredChild(pugi::xml_node root, const char* name) {
+    const pugi::xml_node child = childByName(root, name);
+    if (!child) {
+        reportError(std::string("Ambient: \"") + name + "\" is missing");
+    }
+    return child;
+}
+
+BandRuling rulingFor(float lineStep, int lineCount, int groupSize, int shift) {
+    return {lineStep, lineCount, std::max(1, groupSize), static_cast<float>(shift) * 0.5f};
+}
+
+}  // namespace
+
+bool GG_AMBIENT::SetUp(std::string_view resourceName, const GG_LEVEL_SETTINGS& settings) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
+        reportError("Ambient: the file \"" + std::string(resourceName) + "\" cannot be read");
+        return false;
+    }
+    const pugi::xml_node root = document.root();
+    const pugi::xml_node left = requiredChild(root, "left_ear");
+    const pugi::xml_node up = requiredChild(root, "up_ear");
+    if (!left || !up || !highlight.Load(childByName(root, "highlight")) ||
+        !errorPanel.Load(childByName(root, "error_panel")) || !ReadRewardCounter(childByName(root, "sunime"))) {
+        return false;
+    }
+    leftBand.Load(left);
+    topBand.Load(up);
+    frame.reset();
+    if (const pugi::xml_node border = childByName(root, "border")) {
+        frame = std::make_unique<G_NINE_SLICE>();
+        frame->loadFromXml(border);
+    }
+    blocks_ = settings.blocks;
+    corner_ = settings.corner;
+    shiftBlock_ = settings.shiftBlock;
+    boardSize_ = settings.boardSize;
+    blockPicture.reset();
+    if (settings.blockSprite) {
+        blockPicture = std::make_unique<G_SPRITE>(*settings.blockSprite);
+        blockPicture->ownTransform();
+        blockPicture->setSpriteHotSpot(kHotSpotUpperLeft);
+    }
+    if (frame) {
+        frame->transform().setPosition(corner_.x + static_cast<float>(boardSize_.x) * 0.5f,
+                                       corner_.y + static_cast<float>(boardSize_.y) * 0.5f);
+    }
+    PlaceBands(settings);
+    highlight.Place(settings);
+    return true;
+}
+
+bool GG_AMBIENT::ReadRewardCounter(pugi::xml_node element) {
+    if (!element || !element.attribute("pos") || fontCatalogue == nullptr ||
+        !loadFontReference(element, *fontCatalogue, rewardFont)) {
+        reportError("Ambient: \"sunime\" needs a known font and \"pos\"");
+        return false;
+    }
+    parseVector2(readText(element.attribute("pos")), rewardPosition);
+    rewardEnabled = true;
+    return true;
+}
+
+void GG_AMBIENT::PlaceBands(const GG_LEVEL_SETTINGS& settings) {
+    const auto width = static_cast<float>(settings.boardSize.x);
+    const auto height = static_cast<float>(settings.boardSize.y);
+    topBand.Place(settings.corner, width, 0.0f,
+                  rulingFor(settings.elSize.x, settings.grid.x, settings.block.x, settings.shiftBlock.x));
+    leftBand.Place({settings.corner.x, settings.corner.y + height}, height, kLeftBandRotation,
+                   rulingFor(settings.elSize.y, settings.grid.y, settings.block.y, settings.shiftBlock.y));
+}
+
+void GG_AMBIENT::FitFrame() {
+    if (!frame) {
+        return;
+    }
+    const float minimumWidth = frame->minimumWidth();
+    const float minimumHeight = frame->minimumHeight();
+    frame->setTotalSize(std::max(minimumWidth, static_cast<float>(boardSize_.x) + std::trunc(minimumWidth / 2.0f)),
+                        std::max(minimumHeight, static_cast<float>(boardSize_.y) + std::trunc(minimumHeight / 2.0f)));
+}
+
+void GG_AMBIENT::LoadResources() {
+    if (frame) {
+        frame->bind();
+        FitFrame();
+    }
+    if (blockPicture) {
+        blockPicture->bindTexture();
+    }
+    leftBand.LoadResources();
+    topBand.LoadResources();
+    highlight.LoadResources();
+    errorPanel.LoadResources();
+    if (fontCatalogue != nullptr) {
+        rewardFont.font = fontCatalogue->find(rewardFont.fontName);
+    }
+}
+
+void GG_AMBIENT::ReleaseResources() {
+    errorPanel.ReleaseResources();
+    highlight.ReleaseResources();
+    topBand.ReleaseResources();
+    leftBand.ReleaseResources();
+    if (blockPicture) {
+        blockPicture->unbindTexture();
+    }
+    if (frame) {
+        frame->unbind();
+    }
+}
+
+void GG_AMBIENT::DrawBlocks() {
+    if (!blockPicture) {
+        return;
+    }
+    const float stepX = blockPicture->width() + static_cast<float>(shiftBlock_.x);
+    const float stepY = blockPicture->height() + static_cast<float>(shiftBlock_.y);
+    for (int i = 0; i < blocks_.x; ++i) {
+        for (int j = 0; j < blocks_.y; ++j) {
+            blockPicture->transform()->setPosition(corner_.x + static_cast<float>(i) * stepX,
+                                                   corner_.y + static_cast<float>(j) * stepY);
+            blockPicture->draw();
+        }
+    }
+}
+
+void GG_AMBIENT::DrawBands() {
+    topBand.Draw();
+    leftBand.Draw();
+    highlight.Draw();
+}
+
+void GG_AMBIENT::DrawFrame() {
+    if (frame) {
+        frame->draw();
+    }
+}
+
+void GG_AMBIENT::DrawRewardCounter(int reward) {
+    if (!rewardEnabled || rewardFont.font == nullptr) {
+        return;
+    }
+    TC_FONT& font = *rewardFont.font;
+    const int previousAlignment = font.alignment();
+    font.setAlignment(rewardFont.hotSpot);
+    font.setColor(rewardFont.color);
+    font.drawNarrowText(rewardPosition.x, rewardPosition.y, "%i", reward);
+    font.setAlignment(previousAlignment);
+}
+
+}  // namespace game
