@@ -56,6 +56,9 @@ public:
     // Window. One window exists for the whole run; its client area has exactly
     // the size asked for (the desktop size in fullscreen).
     virtual bool createWindow(const std::string& titleUtf8, const WindowMode& mode) = 0;
+    // Why no window can be opened at all (no display), for the player; empty
+    // when a window may be possible.
+    virtual std::string windowUnavailableReason() const { return {}; }
     virtual void applyWindowMode(const WindowMode& mode) = 0;
     virtual void setWindowTitle(const std::string& titleUtf8) = 0;
     virtual TS_POINT desktopSize() const = 0;

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/platform/sdl_key_table.h"
 #include "engine/runtime/utf.h"
@@ -20,6 +22,19 @@ constexpr int kGLDepthBits = 24;
 
 void logSdlFailure(const char* operation) {
     std::fprintf(stderr, "SDL: %s failed: %s\n", operation, SDL_GetError());
+}
+
+// Without a display SDL quietly falls back to a driver that shows nothing; a
+// game started that way would run unseen until killed. Tools and tests that
+// want such a driver ask for it through SDL_VIDEODRIVER.
+bool fellBackToInvisibleDriver() {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (requested != nullptr && *requested != '\0') {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 void requestCoreContext() {
@@ -68,6 +83,12 @@ SdlPlatform::SdlPlatform() {
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoReady_) {
         logSdlFailure("starting video");
+        return;
+    }
+    if (fellBackToInvisibleDriver()) {
+        unavailableReason_ = "no display: set DISPLAY, or run under xvfb-run";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoReady_ = false;
     }
 }
 

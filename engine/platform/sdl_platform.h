@@ -22,6 +22,7 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     bool createWindow(const std::string& titleUtf8, const WindowMode& mode) override;
+    std::string windowUnavailableReason() const override { return unavailableReason_; }
     void applyWindowMode(const WindowMode& mode) override;
     void setWindowTitle(const std::string& titleUtf8) override;
     TS_POINT desktopSize() const override;
@@ -48,6 +49,7 @@ private:
     bool translateKeyDown(const SDL_Event& source, Event& event);
 
     bool videoReady_ = false;
+    std::string unavailableReason_;
     SDL_Window* window_ = nullptr;
     bool windowHasGL_ = false;
     void* glContext_ = nullptr;

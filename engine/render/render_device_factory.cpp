@@ -8,14 +8,11 @@
 namespace TAV {
 
 TC_RENDER* createRenderDevice() {
-    TC_RENDER* device = nullptr;
+    // Each device registers itself as tcRENDER when constructed.
     if (platform::current().createGLContext()) {
-        device = new TC_RENDER_GL;
-    } else {
-        device = new TC_RENDER_RECORDING;
+        return new TC_RENDER_GL;
     }
-    tcRENDER = device;
-    return device;
+    return new TC_RENDER_RECORDING;
 }
 
 }  // namespace TAV

@@ -39,19 +39,19 @@ void TC_RENDER::shutdown() {
 
 int TC_RENDER::init(TC_WINDOW*, float nearPlane, float farPlane) {
     if (open_) {
-        reportError("The render device is already open");
+        reportError("Render: the device is already open");
         return -1;
     }
     const bool farPlaneUsable = farPlane == kFarPlaneDerived || farPlane > nearPlane;
     if (!(nearPlane > 0.0f) || !farPlaneUsable) {
-        reportError("The render device needs 0 < near plane < far plane (or far plane 0)");
+        reportError("Render: the device needs 0 < near plane < far plane (or far plane 0)");
         return -1;
     }
     nearPlane_ = nearPlane;
     farPlane_ = farPlane;
     renderThread_ = std::this_thread::get_id();
     if (deviceOpen() != 1) {
-        reportError("The render device cannot be opened");
+        reportError("Render: the device cannot be opened");
         return -1;
     }
     open_ = true;
@@ -59,7 +59,7 @@ int TC_RENDER::init(TC_WINDOW*, float nearPlane, float farPlane) {
     const std::vector<TS_COLOR> white(kDefaultTextureSize * kDefaultTextureSize, TS_COLOR{});
     defaultTexture_ = createTexture(kDefaultTextureSize, kDefaultTextureSize);
     if (defaultTexture_ == nullptr || uploadTexture(defaultTexture_, white) != 1) {
-        reportError("The render device cannot create its default texture");
+        reportError("Render: the device cannot create its default texture");
         shutdown();
         return -1;
     }
@@ -73,7 +73,7 @@ void TC_RENDER::setMode(int width, int height, bool fullscreen, bool desktopReso
         return;
     }
     if (width <= 0 || height <= 0) {
-        reportError("The render device cannot show an empty picture");
+        reportError("Render: the device cannot show an empty picture");
         return;
     }
     resolution_ = {width, height};

@@ -14,6 +14,7 @@
 #include "engine/render/texture_kind_handler.h"
 #include "engine/resources/resource_release.h"
 #include "engine/resources/tc_repository.h"
+#include "engine/runtime/frame_observer.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/message_pump.h"
 #include "engine/runtime/tc_game.h"
@@ -51,19 +52,24 @@ bool createWindowAndInput() {
     tcINPUT = new TC_INPUT;
     tcWINDOW = new TC_WINDOW(tcGAME->resolution);
     if (tcWINDOW->create(tcGAME->title) != 1) {
-        std::fprintf(stderr, "Cannot open the game window: %s\n", lastError.c_str());
+        std::fprintf(stderr, "%s\n", lastError.c_str());
         return false;
     }
     tcGAME->desktopSize = tcWINDOW->desktopSize();
     return true;
 }
 
-void createRenderer() {
+// False when the device does not start: nothing could be drawn, so start-up
+// stops there with the device's reason.
+bool createRenderer() {
     TC_RENDER* renderer = createRenderDevice();
-    if (renderer->init(tcWINDOW, kNearPlane, kFarPlaneDerived) == 1) {
-        renderer->setMode(tcGAME->resolution.x, tcGAME->resolution.y, tcGAME->fullscreen,
-                          tcGAME->desktopResolution);
+    if (renderer->init(tcWINDOW, kNearPlane, kFarPlaneDerived) != 1) {
+        std::fprintf(stderr, "%s\n", lastError.c_str());
+        return false;
     }
+    renderer->setMode(tcGAME->resolution.x, tcGAME->resolution.y, tcGAME->fullscreen,
+                      tcGAME->desktopResolution);
+    return true;
 }
 
 // The sound manager outlives shutdown; it is closed at process exit so the
@@ -144,7 +150,9 @@ int TC_GAME_SERVICE_ONE::start(const std::string& title) {
     if (!createWindowAndInput()) {
         return kStartWithoutWindow;
     }
-    createRenderer();
+    if (!createRenderer()) {
+        return kStartWithoutWindow;
+    }
     tcFRAME_TIMER = new TC_TIMER(platformClock(), &frameDelta);
     tcRANDOM = new TC_RANDOM(0);
     openAudio();
@@ -186,6 +194,9 @@ void TC_GAME_SERVICE_ONE::updateStep() {
         game.updateTime = 0.0f;
         game.updateCount = 0;
     }
+    if (TIFrameObserver* observer = frameObserver()) {
+        observer->beforeUpdate();
+    }
     tcFRAME_TIMER->tick();
     callCallback(onUpdate);
     tcINPUT->endUpdate();
@@ -208,6 +219,9 @@ void TC_GAME_SERVICE_ONE::drawStep() {
         game.drawCount = 0;
     }
     callCallback(onDraw);
+    if (TIFrameObserver* observer = frameObserver()) {
+        observer->afterDraw();
+    }
     tcRENDER->endFrame();
 }
 

@@ -25,7 +25,8 @@ TC_WINDOW::TC_WINDOW(TS_POINT size)
 int TC_WINDOW::create(const std::string& titleUtf8) {
     platform::Platform& desktop = platform::current();
     if (!desktop.createWindow(titleUtf8, platformMode(width_, height_, fullscreen_))) {
-        reportError("TC_WINDOW: the window could not be created");
+        const std::string reason = desktop.windowUnavailableReason();
+        reportError(reason.empty() ? "Window: the window could not be created" : reason);
         return -1;
     }
     created_ = true;
