@@ -1,0 +1,61 @@
+// GG_WINDOW_SHOP: refreshing the offers and what closing the shop does.
+#include "game/shell/screens/menus/gg_window_shop.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/gui/g_window_manager.h"
+#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/player/tc_igp_manager.h"
+#include "engine/runtime/utf.h"
+#include "game/shell/g_game.h"
+#include "game/shell/game_objects.h"
+#include "game/shell/screens/menus/g_pages_shop.h"
+#include "game/shell/screens/menus/level_session.h"
+#include "game/shell/screens/menus/shop_buy_rule.h"
+#include "game/shell/screens/menus/shop_purchase.h"
+
+namespace game {
+
+GG_WINDOW_SHOP::GG_WINDOW_SHOP(pugi::xml_node description) : PagedWindow(description, kShopPreviousId, kShopNextId) {
+    adoptPages(std::make_unique<gPagesShop>(), description);
+}
+
+gPagesShop& GG_WINDOW_SHOP::shopPages() const { return *static_cast<gPagesShop*>(pages()); }
+
+void GG_WINDOW_SHOP::onRefresh() {
+    shopPages().refresh();
+    updatePageButtons();
+    const GG_PLAYER* player = gGAME->currentPlayer();
+    auto* coins = dynamic_cast<TAV::TC_GUI_WLABEL*>(findById(kShopCoinsId));
+    if (player != nullptr && coins != nullptr) {
+        coins->text = TAV::utf8ToUtf16(std::to_string(player->statistics.score));
+    }
+}
+
+void GG_WINDOW_SHOP::onHidden() {
+    const bool pauseMenuOpen = gameObjects != nullptr && gameObjects->windows != nullptr &&
+                               gameObjects->windows->findOpen(kGameMenuWindow) != nullptr;
+    if (!pauseMenuOpen) {
+        LevelSession::run(levelSession().resume);
+    }
+    GG_PLAYER* player = gGAME->currentPlayer();
+    // A hint refill is only good for the level it was bought in.
+    if (levelSession().isLevelActive() && player != nullptr && player->count(kRefillHintItem) > 0) {
+        player->setCount(kRefillHintItem, 0);
+    }
+}
+
+int GG_WINDOW_SHOP::onControlEvent(int id) {
+    if (id == kShopCloseId) {
+        hide(false);
+        return 1;
+    }
+    if (id == kShopRestoreId && inAppEdition()) {
+        TAV::TC_IGP_MANAGER::instance()->restorePurchases();
+        return 1;
+    }
+    return turnByButton(id) ? 1 : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// Buying a store item.
+#include "game/shell/screens/menus/shop_purchase.h"
+
+#include "engine/gui/g_window_manager.h"
+#include "engine/player/g_store_item.h"
+#include "engine/player/tc_igp_manager.h"
+#include "game/shell/g_game.h"
+#include "game/shell/game_objects.h"
+#include "game/shell/screens/menus/level_session.h"
+
+namespace game {
+
+bool inAppEdition() { return gGAME != nullptr && !gGAME->edition().inappFile.empty(); }
+
+void buyStoreItem(const TAV::gStoreItem& item) {
+    GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    if (player == nullptr) {
+        return;
+    }
+    if (inAppEdition()) {
+        TAV::TC_IGP_MANAGER::instance()->purchase(item.InAppKey);
+        return;
+    }
+    if (item.price < 0 || player->statistics.score < static_cast<uint32_t>(item.price)) {
+        return;
+    }
+    player->setCount(item.name, player->count(item.name) + 1);
+    player->statistics.score -= static_cast<uint32_t>(item.price);
+    if (const auto& told = levelSession().itemBought) {
+        told(item.name);
+    }
+    gGAME->SaveAll();
+    if (gameObjects != nullptr && gameObjects->windows != nullptr) {
+        gameObjects->windows->refreshAll();
+    }
+}
+
+}  // namespace game
