@@ -2,10 +2,11 @@
 // write to a temporary, fsync, rename, fsync the folder).
 #include "engine/player/save_file.h"
 
+#include "engine/runtime/regular_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +14,10 @@
 namespace TAV {
 
 namespace {
+
+// Twenty profiles with every pack come to about 200 KB; far beyond that is
+// not a save of ours, and reading it whole would only waste memory.
+constexpr uintmax_t kMaxSaveFileBytes = uintmax_t{64} << 20;
 
 std::string describeErrno(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
@@ -62,21 +67,14 @@ int writeTemporary(std::string& temporary, std::span<const uint8_t> bytes, std::
 }  // namespace
 
 int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    switch (readRegularFile(path, kMaxSaveFileBytes, bytes, error)) {
+    case RegularFileRead::Ok:
+        return kFileOk;
+    case RegularFileRead::Missing:
         return kFileMissing;
-    }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        error = describeErrno("cannot open", path);
+    default:
         return kFileCannotOpen;
     }
-    bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        error = describeErrno("cannot read", path);
-        return kFileCannotOpen;
-    }
-    return kFileOk;
 }
 
 int replaceFileSafely(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {

@@ -1,6 +1,8 @@
 // ZipArchive over libzip: reading entries and writing archives from folders.
 #include "engine/runtime/zip_archive.h"
 
+#include "engine/runtime/regular_file.h"
+
 #include <zip.h>
 
 #include <algorithm>
@@ -100,21 +102,13 @@ int collectFiles(const fs::path& folder, const fs::path& excluded, std::vector<s
     return kZipOk;
 }
 
+// Entries of a packed folder are game data; nothing near this size is real.
+constexpr uintmax_t kMaxPackedFileBytes = uintmax_t{1} << 30;
+
 int readWholeFile(const fs::path& path, std::vector<uint8_t>& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    const uintmax_t size = fs::file_size(path, ec);
-    if (!in || ec) {
-        error = "cannot read \"" + path.string() + "\"";
-        return -1;
-    }
-    bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (static_cast<uintmax_t>(in.gcount()) != size) {
-        error = "short read of \"" + path.string() + "\"";
-        return -1;
-    }
-    return kZipOk;
+    return readRegularFile(path.string(), kMaxPackedFileBytes, bytes, error) == RegularFileRead::Ok
+               ? kZipOk
+               : -1;
 }
 
 int addEntry(zip_t* archive, const std::string& name, const std::vector<uint8_t>& bytes,
