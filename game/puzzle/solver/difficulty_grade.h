@@ -1,0 +1,32 @@
+// How hard a puzzle is for a person who reasons line by line. The grade is
+// the number of rounds of line solving (a round looks once at every line that
+// changed), plus a heavy weight for every cell that line solving alone cannot
+// reach and that needs a probe (assume a value, follow the lines to a
+// contradiction), plus a larger one when even probing stalls and only
+// guessing finishes the picture.
+#pragma once
+
+#include "game/puzzle/solver/nonogram.h"
+
+namespace game::solver {
+
+inline constexpr int kProbeWeight = 10;
+inline constexpr int kSearchWeight = 1000;
+
+struct Grade {
+    bool consistent = true;     // false: the clues contradict each other
+    bool lineSolvable = false;  // line solving alone finishes the picture
+    bool needsSearch = false;   // neither line solving nor probing finishes it
+    int rounds = 0;
+    int probes = 0;
+    int score = 0;              // rounds + kProbeWeight * probes (+ kSearchWeight)
+};
+
+struct Deduction {
+    Grid grid;  // every cell the clues fix by line solving and probing; the rest Unknown
+    Grade grade;
+};
+
+Deduction deduce(const Nonogram& puzzle);
+
+}  // namespace game::solver

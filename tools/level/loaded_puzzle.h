@@ -1,0 +1,29 @@
+// Any file the level tool accepts, read into clues and, where the file holds
+// one, the drawn picture: a puzzle source (.txt), a baked level (.xml) or a
+// corpus puzzle (.non, .nin).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/puzzle/solver/nonogram.h"
+
+namespace puzzles {
+
+// Level files use these values for a cell's "type".
+inline constexpr int kLevelCellFilled = 100;
+inline constexpr int kLevelCellEmpty = 101;
+inline constexpr int kLevelCellInert = 103;
+
+struct LoadedPuzzle {
+    game::solver::Nonogram puzzle;
+    std::optional<game::solver::Grid> drawing;  // none for corpus clues
+};
+
+bool loadPuzzleFile(const std::filesystem::path& path, LoadedPuzzle& loaded, std::string& error);
+
+// The cells of a level document's "gElements" and its "grid" size.
+bool parseLevelDocument(std::string_view text, const std::string& name, LoadedPuzzle& loaded, std::string& error);
+
+}  // namespace puzzles
