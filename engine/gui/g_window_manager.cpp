@@ -2,6 +2,7 @@
 #include "engine/gui/g_window_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "engine/resources/resource_release.h"
@@ -13,11 +14,26 @@ namespace TAV {
 
 namespace {
 
+std::atomic<G_WINDOW_MANAGER*> latestManager{nullptr};
+
 pugi::xml_document* takeDocument(std::string_view name) {
     return tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(name) : nullptr;
 }
 
 }  // namespace
+
+G_WINDOW_MANAGER::G_WINDOW_MANAGER() {
+    latestManager.store(this);
+}
+
+G_WINDOW_MANAGER::~G_WINDOW_MANAGER() {
+    G_WINDOW_MANAGER* self = this;
+    latestManager.compare_exchange_strong(self, nullptr);
+}
+
+G_WINDOW_MANAGER* G_WINDOW_MANAGER::latest() {
+    return latestManager.load();
+}
 
 bool G_WINDOW_MANAGER::loadList(std::string_view listName) {
     if (!factory) {

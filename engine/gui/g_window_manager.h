@@ -21,7 +21,8 @@ using WindowFactory = std::function<std::unique_ptr<G_WINDOW>(pugi::xml_node des
 
 class G_WINDOW_MANAGER {
 public:
-    G_WINDOW_MANAGER() = default;
+    G_WINDOW_MANAGER();
+    ~G_WINDOW_MANAGER();
     G_WINDOW_MANAGER(const G_WINDOW_MANAGER&) = delete;
     G_WINDOW_MANAGER& operator=(const G_WINDOW_MANAGER&) = delete;
 
@@ -48,6 +49,10 @@ public:
 
     void update();
     void draw();
+
+    // The manager built last and still alive, or null: tools that watch a
+    // running game find its windows through it without knowing the game.
+    static G_WINDOW_MANAGER* latest();
 
     const std::vector<G_WINDOW*>& openWindows() const { return open_; }
     const std::vector<std::unique_ptr<G_WINDOW>>& windows() const { return all_; }

@@ -236,3 +236,24 @@ TEST_F(WindowManagerTest, ListLoadingNeedsAFactory) {
 
 }  // namespace
 }  // namespace TAV::test
+
+namespace TAV::test {
+namespace {
+
+// Tools find the game's windows through the latest manager: a newer one
+// takes over, and a destroyed one is never handed out.
+TEST(WindowManagerLatest, IsTheNewestLiveManager) {
+    auto first = std::make_unique<G_WINDOW_MANAGER>();
+    EXPECT_EQ(G_WINDOW_MANAGER::latest(), first.get());
+    {
+        G_WINDOW_MANAGER second;
+        EXPECT_EQ(G_WINDOW_MANAGER::latest(), &second);
+    }
+    EXPECT_EQ(G_WINDOW_MANAGER::latest(), nullptr) << "a destroyed manager must not stay reachable";
+    G_WINDOW_MANAGER third;
+    first.reset();
+    EXPECT_EQ(G_WINDOW_MANAGER::latest(), &third) << "destroying an older manager keeps the newest";
+}
+
+}  // namespace
+}  // namespace TAV::test
