@@ -1,0 +1,180 @@
+// Playing scripts frame by frame against a journal: how input spreads over
+// frames, how waits and expectations hold or fail the script, and that every
+// failure names its line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/replay/replay_exit.h"
+#include "tools/replay/script_runner.h"
+
+namespace replay {
+namespace {
+
+// Writes what the script did into one line per frame, e.g. "move 1,2 down1 1,2".
+class JournalTarget : public ReplayTarget {
+public:
+    void movePointer(TAV::TS_POINT p) override { note("move " + point(p)); }
+    void buttonDown(int button, TAV::TS_POINT p) override { note("down" + std::to_string(button) + " " + point(p)); }
+    void buttonUp(int button, TAV::TS_POINT p) override { note("up" + std::to_string(button) + " " + point(p)); }
+    void keyDown(int key, const std::u16string& text) override {
+        note("keydown " + std::to_string(key) + (text.empty() ? "" : " '" + narrow(text) + "'"));
+    }
+    void keyUp(int key) override { note("keyup " + std::to_string(key)); }
+    void typeText(const std::u16string& text) override { note("text " + std::to_string(text.size())); }
+    void requestClose() override { note("close"); }
+    bool windowOpen(const std::string& name) const override { return openWindows.contains(name); }
+    std::vector<std::string> takeNewErrors() override {
+        std::vector<std::string> taken;
+        taken.swap(errors);
+        return taken;
+    }
+    void requestShot(const std::string& file) override { note("shot " + file); pendingShot = true; }
+    bool shotPending() const override { return pendingShot; }
+    std::string shotResult() const override { return shotProblem; }
+
+    std::vector<std::string> frames{""};
+    std::set<std::string> openWindows;
+    std::vector<std::string> errors;
+    bool pendingShot = false;
+    std::string shotProblem;
+
+private:
+    static std::string point(TAV::TS_POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+    static std::string narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+    void note(const std::string& event) {
+        frames.back() += (frames.back().empty() ? "" : " | ") + event;
+    }
+};
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    // Runs frames until the runner leaves Running, or until it asks the game
+    // to close when `stopAtClose`; the journal gets one entry per frame.
+    ScriptRunner::State play(const std::string& text, bool stopAtClose = true) {
+        constexpr int kLimit = 1000;
+        const ParsedScript script = parseScript(text);
+        EXPECT_EQ(script.error, "");
+        runner_ = std::make_unique<ScriptRunner>(script.commands, target);
+        for (int frame = 0; frame < kLimit; ++frame) {
+            const ScriptRunner::State state = runner_->frame();
+            if (state != ScriptRunner::State::Running || (stopAtClose && target.frames.back() == "close")) {
+                return state;
+            }
+            target.frames.emplace_back();
+        }
+        return runner_->state();
+    }
+
+    JournalTarget target;
+    std::unique_ptr<ScriptRunner> runner_;
+};
+
+TEST_F(ScriptRunnerTest, PointerCommandsGiveTheGameOneUpdatePerStep) {
+    play("click 10 20\npress 1 2 right\nrelease 3 4 right\n");
+    EXPECT_EQ(target.frames, (std::vector<std::string>{"move 10,20", "down1 10,20", "up1 10,20", "move 1,2",
+                                                       "down2 1,2", "move 3,4", "up2 3,4", "close"}));
+}
+
+TEST_F(ScriptRunnerTest, DragPressesMovesInStepsAndReleasesAtTheEnd) {
+    play("drag 0 0 60 12\n");
+    EXPECT_EQ(target.frames,
+              (std::vector<std::string>{"move 0,0", "down1 0,0", "move 10,2", "move 20,4", "move 30,6", "move 40,8",
+                                        "move 50,10", "move 60,12", "up1 60,12", "close"}));
+}
+
+TEST_F(ScriptRunnerTest, TypingUsesKeysForLettersAndTextForTheRest) {
+    play("type aZ-\xC3\xA9\n");
+    EXPECT_EQ(target.frames, (std::vector<std::string>{"keydown 65 'a'", "keyup 65", "keydown 90 'Z'", "keyup 90",
+                                                       "text 1", "text 1", "close"}));
+}
+
+TEST_F(ScriptRunnerTest, WaitsCountFramesAndSeconds) {
+    play("wait 3\nkey Escape\nwait 0.05s\nkey Enter\n");
+    EXPECT_EQ(target.frames, (std::vector<std::string>{"", "", "", "keydown 27", "keyup 27", "", "", "",
+                                                       "keydown 13", "keyup 13", "close"}));
+}
+
+TEST_F(ScriptRunnerTest, UntilWindowHoldsTheScriptUntilTheWindowOpens) {
+    const ParsedScript script = parseScript("until window Title\nkey Space\n");
+    ScriptRunner runner(script.commands, target);
+    for (int frame = 0; frame < 50; ++frame) {
+        ASSERT_EQ(runner.frame(), ScriptRunner::State::Running);
+        EXPECT_EQ(runner.currentLine(), 1);
+    }
+    target.openWindows.insert("Title");
+    runner.frame();
+    EXPECT_EQ(runner.currentLine(), 2);
+    EXPECT_EQ(target.frames.back(), "keydown 32") << "the next command starts in the frame the window opened";
+}
+
+struct FailingScript {
+    const char* text;
+    const char* message;  // the whole failure
+    int status;
+};
+
+class FailingScripts : public ScriptRunnerTest, public ::testing::WithParamInterface<FailingScript> {};
+
+TEST_P(FailingScripts, StopWithTheLineAndTheReason) {
+    target.openWindows.insert("Title");
+    target.errors.push_back("Level: the file \"x.xml\" has no settings");
+    target.shotProblem = "cannot write the shot \"/nowhere/a.png\"";
+    EXPECT_EQ(play(GetParam().text, false), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner_->failure(), GetParam().message);
+    EXPECT_EQ(runner_->failureStatus(), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replay, FailingScripts,
+    ::testing::Values(
+        FailingScript{"wait 1\nuntil window Players timeout 10\n",
+                      "line 2: the window \"Players\" did not open within 10 frames", kExitExpectation},
+        FailingScript{"# check\nexpect window Title closed\n",
+                      "line 2: expected the window \"Title\" closed, but it is open", kExitExpectation},
+        FailingScript{"expect window Title open\nexpect window Shop open\n",
+                      "line 2: expected the window \"Shop\" open, but it is closed", kExitExpectation},
+        FailingScript{"wait 2\nexpect error none\n",
+                      "line 2: expected no engine error, got \"Level: the file \"x.xml\" has no settings\"",
+                      kExitExpectation},
+        FailingScript{"wait 1\n\nquit\n", "line 3: the game did not stop after the close request",
+                      kExitExpectation},
+        FailingScript{"key Space\n", "end of script: the game did not stop after the close request",
+                      kExitExpectation}));
+
+TEST_F(ScriptRunnerTest, AQuitWaitsForTheGameToStop) {
+    const ParsedScript script = parseScript("quit\n");
+    ScriptRunner runner(script.commands, target);
+    for (int frame = 0; frame < kQuitGraceFrames; ++frame) {
+        ASSERT_EQ(runner.frame(), ScriptRunner::State::Running) << "frame " << frame;
+    }
+    EXPECT_TRUE(runner.closeRequested());
+    EXPECT_EQ(target.frames.front(), "close") << "one close request, at once";
+    EXPECT_EQ(runner.frame(), ScriptRunner::State::Failed);
+}
+
+TEST_F(ScriptRunnerTest, AShotHoldsTheScriptUntilItIsTakenAndAFailedOneFails) {
+    const ParsedScript script = parseScript("shot a.png\nkey Space\n");
+    ScriptRunner runner(script.commands, target);
+    runner.frame();
+    runner.frame();
+    EXPECT_EQ(runner.currentLine(), 1) << "the script waits for the drawn frame";
+    target.pendingShot = false;
+    runner.frame();
+    EXPECT_EQ(runner.currentLine(), 2);
+
+    JournalTarget failing;
+    failing.shotProblem = "cannot write the shot \"a.png\"";
+    ScriptRunner failingRunner(script.commands, failing);
+    failingRunner.frame();
+    failing.pendingShot = false;
+    EXPECT_EQ(failingRunner.frame(), ScriptRunner::State::Failed);
+    EXPECT_EQ(failingRunner.failure(), "line 1: cannot write the shot \"a.png\"");
+    EXPECT_EQ(failingRunner.failureStatus(), kExitFailed);
+}
+
+}  // namespace
+}  // namespace replay

@@ -1,0 +1,155 @@
+// The replay's frame observer and script target over the running game.
+#include "tools/replay/game_probe.h"
+
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/gui/g_window_manager.h"
+#include "engine/render/tc_render.h"
+#include "engine/runtime/tc_game.h"
+#include "engine/runtime/tc_window.h"
+#include "tools/replay/interruption.h"
+#include "tools/replay/replay_script.h"
+#include "tools/replay/script_runner.h"
+
+namespace replay {
+
+namespace {
+
+using TAV::TS_POINT;
+
+constexpr uint64_t kMillisecondsPerSecond = 1000;
+
+// Scripts speak in game pixels; the window's messages carry client pixels,
+// which differ only in fullscreen on a larger desktop. The inverse of the
+// window's own truncating conversion, checked against it.
+TS_POINT gameToClient(TS_POINT game) {
+    if (TAV::tcWINDOW == nullptr || !TAV::tcWINDOW->fullscreen() || !TAV::tcWINDOW->desktopResolution()) {
+        return game;
+    }
+    const float scale = TAV::tcWINDOW->fullscreenScale();
+    const TAV::TS_VECTOR2 offset = TAV::tcWINDOW->fullscreenOffset();
+    TS_POINT client{static_cast<int>(std::ceil(game.x * scale + offset.x)),
+                    static_cast<int>(std::ceil(game.y * scale + offset.y))};
+    if (TAV::tcWINDOW->screenToGame(client).x < game.x) {
+        client.x += 1;
+    }
+    if (TAV::tcWINDOW->screenToGame(client).y < game.y) {
+        client.y += 1;
+    }
+    return client;
+}
+
+}  // namespace
+
+GameProbe::GameProbe(ScriptedPlatform& platform, bool drawsPictures, std::filesystem::path shotsFolder)
+    : platform_(platform), drawsPictures_(drawsPictures), shotsFolder_(std::move(shotsFolder)) {}
+
+void GameProbe::attach(ScriptRunner& runner) {
+    runner_ = &runner;
+    startTicks_ = platform_.ticks();
+    TAV::setFrameObserver(this);
+}
+
+void GameProbe::detach() {
+    TAV::setFrameObserver(nullptr);
+    runner_ = nullptr;
+}
+
+void GameProbe::beforeUpdate() {
+    keepGameTime();
+    errors_.poll();
+    if (interruptionRequested()) {
+        interrupted_ = true;
+        endRun();
+        return;
+    }
+    if (runner_ != nullptr && runner_->state() == ScriptRunner::State::Running &&
+        runner_->frame() != ScriptRunner::State::Running) {
+        endRun();
+    }
+}
+
+// Every frame is at least 1/60 s of game time, also when the game sets no
+// pacing of its own; the pacing's sleeps move the same virtual clock.
+void GameProbe::keepGameTime() {
+    frames_ += 1;
+    const auto due = static_cast<uint32_t>(frames_ * kMillisecondsPerSecond / kFramesPerSecond);
+    const uint32_t elapsed = platform_.ticks() - startTicks_;
+    if (elapsed < due) {
+        platform_.advanceClock(due - elapsed);
+    }
+}
+
+void GameProbe::afterDraw() {
+    if (pendingShot_.empty()) {
+        return;
+    }
+    const std::filesystem::path file = shotsFolder_ / pendingShot_;
+    pendingShot_.clear();
+    if (!drawsPictures_) {
+        std::fprintf(stderr, "picture-cross-replay: no pictures without --gl; %s not written\n", file.c_str());
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (TAV::tcRENDER == nullptr || TAV::tcRENDER->saveScreenshot(file.string()) != 1) {
+        shotResult_ = "cannot write the shot \"" + file.string() + "\"";
+    }
+}
+
+void GameProbe::endRun() {
+    if (TAV::tcGAME != nullptr) {
+        TAV::tcGAME->running = false;
+    }
+}
+
+void GameProbe::movePointer(TS_POINT position) {
+    platform_.injectMouseMove(gameToClient(position));
+}
+
+// The pointer moves to the button first: the message pump updates the
+// position only on moves.
+void GameProbe::buttonDown(int button, TS_POINT position) {
+    platform_.injectMouseMove(gameToClient(position));
+    platform_.injectButtonDown(button, gameToClient(position));
+}
+
+void GameProbe::buttonUp(int button, TS_POINT position) {
+    platform_.injectMouseMove(gameToClient(position));
+    platform_.injectButtonUp(button, gameToClient(position));
+}
+
+void GameProbe::keyDown(int key, const std::u16string& text) {
+    platform_.injectKeyDown(key, text);
+}
+
+void GameProbe::keyUp(int key) {
+    platform_.injectKeyUp(key);
+}
+
+void GameProbe::typeText(const std::u16string& text) {
+    platform_.injectText(text);
+}
+
+void GameProbe::requestClose() {
+    platform_.injectCloseRequest();
+}
+
+bool GameProbe::windowOpen(const std::string& name) const {
+    const TAV::G_WINDOW_MANAGER* windows = TAV::G_WINDOW_MANAGER::latest();
+    return windows != nullptr && windows->findOpen(name) != nullptr;
+}
+
+std::vector<std::string> GameProbe::takeNewErrors() {
+    errors_.poll();
+    return errors_.take();
+}
+
+void GameProbe::requestShot(const std::string& file) {
+    pendingShot_ = file;
+    shotResult_.clear();
+}
+
+}  // namespace replay

@@ -1,0 +1,98 @@
+// picture-cross-replay: runs the real game (the same onMain as the game's own
+// executable) from a script of input and expectations, on virtual time,
+// headless or with a real OpenGL window for screenshots.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/platform/platform.h"
+#include "engine/platform/sdl_platform.h"
+#include "engine/runtime/exit_status.h"
+#include "engine/runtime/hooks.h"
+#include "engine/runtime/tc_file_system.h"
+#include "tools/replay/game_probe.h"
+#include "tools/replay/interruption.h"
+#include "tools/replay/replay_exit.h"
+#include "tools/replay/replay_options.h"
+#include "tools/replay/replay_script.h"
+#include "tools/replay/run_folders.h"
+#include "tools/replay/script_runner.h"
+#include "tools/replay/scripted_platform.h"
+
+namespace {
+
+using namespace replay;
+
+int complain(int status, const std::string& message) {
+    std::fprintf(stderr, "picture-cross-replay: %s\n", message.c_str());
+    return status;
+}
+
+std::string lineLabel(int line) {
+    return line == 0 ? std::string("end of script") : "line " + std::to_string(line);
+}
+
+// The exit status of a finished run, with the reason printed.
+int judge(int gameResult, const ScriptRunner& runner, const GameProbe& probe, const std::string& script) {
+    if (probe.interrupted()) {
+        return complain(kExitInterrupted, "stopped by a signal at " + script + ": " + lineLabel(runner.currentLine()));
+    }
+    if (gameResult != TAV::kResultNormalRun) {
+        return complain(kExitFailed, "the game did not start (result " + std::to_string(gameResult) + ")");
+    }
+    if (runner.state() == ScriptRunner::State::Failed) {
+        return complain(runner.failureStatus(), script + ": " + runner.failure());
+    }
+    if (runner.state() == ScriptRunner::State::Running && !runner.closeRequested()) {
+        return complain(kExitExpectation,
+                        script + ": " + lineLabel(runner.currentLine()) + ": the game stopped before this line was done");
+    }
+    return kExitDone;
+}
+
+int runGame(const ParsedScript& script, const ReplayOptions& options, const RunFolders& folders) {
+    auto owned = std::make_unique<ScriptedPlatform>(options.gl ? TAV::platform::createSdlPlatform() : nullptr);
+    ScriptedPlatform& platform = *owned;
+    TAV::platform::install(std::move(owned));
+    TAV::TC_FILE_SYSTEM::createAt(folders.start().string());
+    int status = kExitDone;
+    {
+        GameProbe probe(platform, options.gl, folders.shots());
+        ScriptRunner runner(script.commands, probe);
+        probe.attach(runner);
+        const int gameResult = TAV::callCallback(TAV::onMain);
+        probe.detach();
+        status = judge(gameResult, runner, probe, options.script);
+    }
+    TAV::platform::install(nullptr);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ReplayOptions options;
+    if (const std::string complaint = parseReplayOptions(argc, argv, options); !complaint.empty()) {
+        return complain(kExitUsage, complaint + " (see --help)");
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return kExitDone;
+    }
+    std::string error;
+    const std::string text = readScriptFile(options.script, error);
+    if (!error.empty()) {
+        return complain(kExitUsage, error);
+    }
+    const ParsedScript script = parseScript(text);
+    if (!script.error.empty()) {
+        return complain(kExitUsage, options.script + ": " + script.error);
+    }
+    RunFolders folders;
+    if (const std::string complaint = folders.prepare(options); !complaint.empty()) {
+        return complain(kExitUsage, complaint);
+    }
+    folders.exportEnvironment(options.gl);
+    installInterruptionHandlers();
+    return runGame(script, options, folders);
+}

@@ -1,0 +1,313 @@
+// Reading replay scripts line by line into commands.
+#include "tools/replay/replay_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <map>
+#include <sstream>
+
+namespace replay {
+
+namespace {
+
+// A day of game time: longer waits are typing mistakes, not plans.
+constexpr int kMostFrames = 24 * 60 * 60 * kFramesPerSecond;
+constexpr int kMostCoordinate = 100000;
+
+ScriptCommand commandOf(CommandKind kind) {
+    ScriptCommand command;
+    command.kind = kind;
+    return command;
+}
+
+// One script line split into words at blanks.
+class LineWords {
+public:
+    explicit LineWords(std::string_view text) {
+        std::istringstream stream{std::string(text)};
+        std::string word;
+        while (stream >> word) {
+            words_.push_back(word);
+        }
+    }
+
+    size_t size() const { return words_.size(); }
+    const std::string& operator[](size_t index) const { return words_[index]; }
+private:
+    std::vector<std::string> words_;
+};
+
+// Reads one line's command. The first complaint wins: readers go on with
+// harmless values after it, and the line is judged once at the end.
+class LineReader {
+public:
+    // Nullopt for blank and comment lines, and when `complaint` says why not.
+    std::optional<ScriptCommand> read(std::string_view line, std::string& complaint) {
+        std::optional<ScriptCommand> command = readLine(line);
+        complaint = complaint_;
+        return complaint_.empty() ? command : std::nullopt;
+    }
+
+private:
+    using Reader = ScriptCommand (LineReader::*)(const LineWords&);
+
+    void complain(const std::string& message) {
+        if (complaint_.empty()) {
+            complaint_ = message;
+        }
+    }
+
+    bool wordCountIs(const LineWords& words, size_t least, size_t most, const char* form) {
+        if (words.size() < least || words.size() > most) {
+            complain(std::string("expected \"") + form + "\"");
+            return false;
+        }
+        return true;
+    }
+
+    int readCoordinate(const std::string& word) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kMostCoordinate) {
+            complain("\"" + word + "\" is not a pixel coordinate");
+            return 0;
+        }
+        return value;
+    }
+
+    TAV::TS_POINT readPoint(const LineWords& words, size_t first) {
+        return {readCoordinate(words[first]), readCoordinate(words[first + 1])};
+    }
+
+    // "N" frames or "Ns" seconds of game time (60 frames a second).
+    int readDuration(const std::string& word) {
+        const bool seconds = !word.empty() && word.back() == 's';
+        const std::string number = seconds ? word.substr(0, word.size() - 1) : word;
+        double value = -1.0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        const bool whole = seconds || std::floor(value) == value;
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() || !whole ||
+            !(value >= 0.0)) {
+            complain("\"" + word + "\" is not a duration (frames, or seconds such as \"2s\")");
+            return 0;
+        }
+        const double frames = seconds ? std::round(value * kFramesPerSecond) : value;
+        if (frames > kMostFrames) {
+            complain("\"" + word + "\" is longer than a day");
+            return 0;
+        }
+        return static_cast<int>(frames);
+    }
+
+    int readButton(const LineWords& words, size_t index) {
+        if (index >= words.size()) {
+            return kLeftButton;
+        }
+        const auto button = buttonByName(words[index]);
+        if (!button) {
+            complain("\"" + words[index] + "\" is not a mouse button (left, right or middle)");
+        }
+        return button.value_or(kLeftButton);
+    }
+
+    ScriptCommand pointerCommand(const LineWords& words, CommandKind kind, const char* form) {
+        if (!wordCountIs(words, 3, 4, form)) {
+            return {};
+        }
+        ScriptCommand command = commandOf(kind);
+        command.to = readPoint(words, 1);
+        command.button = readButton(words, 3);
+        return command;
+    }
+
+    ScriptCommand readClick(const LineWords& words) {
+        return pointerCommand(words, CommandKind::Click, "click X Y [left|right|middle]");
+    }
+
+    ScriptCommand readPress(const LineWords& words) {
+        return pointerCommand(words, CommandKind::Press, "press X Y [left|right|middle]");
+    }
+
+    ScriptCommand readRelease(const LineWords& words) {
+        return pointerCommand(words, CommandKind::Release, "release X Y [left|right|middle]");
+    }
+
+    ScriptCommand readWait(const LineWords& words) {
+        if (!wordCountIs(words, 2, 2, "wait N | wait Ns")) {
+            return {};
+        }
+        ScriptCommand command = commandOf(CommandKind::Wait);
+        command.frames = readDuration(words[1]);
+        return command;
+    }
+
+    ScriptCommand readMove(const LineWords& words) {
+        if (!wordCountIs(words, 3, 3, "move X Y")) {
+            return {};
+        }
+        ScriptCommand command = commandOf(CommandKind::Move);
+        command.to = readPoint(words, 1);
+        return command;
+    }
+
+    ScriptCommand readDrag(const LineWords& words) {
+        if (!wordCountIs(words, 5, 6, "drag X1 Y1 X2 Y2 [left|right|middle]")) {
+            return {};
+        }
+        ScriptCommand command = commandOf(CommandKind::Drag);
+        command.from = readPoint(words, 1);
+        command.to = readPoint(words, 3);
+        command.button = readButton(words, 5);
+        return command;
+    }
+
+    ScriptCommand readKey(const LineWords& words) {
+        if (!wordCountIs(words, 2, 2, "key NAME")) {
+            return {};
+        }
+        const auto key = keyCodeByName(words[1]);
+        if (!key) {
+            complain("\"" + words[1] + "\" is not a key name (Escape, Enter, Space, Backspace, A, 7, F1...)");
+        }
+        ScriptCommand command = commandOf(CommandKind::Key);
+        command.key = key.value_or(0);
+        return command;
+    }
+
+    ScriptCommand readShot(const LineWords& words) {
+        if (!wordCountIs(words, 2, 2, "shot FILE.png")) {
+            return {};
+        }
+        const std::string& file = words[1];
+        if (file.size() < 5 || file.substr(file.size() - 4) != ".png") {
+            complain("the shot \"" + file + "\" must be a .png file");
+        }
+        ScriptCommand command = commandOf(CommandKind::Shot);
+        command.text = file;
+        return command;
+    }
+
+    ScriptCommand readUntil(const LineWords& words) {
+        if ((words.size() != 3 && words.size() != 5) || words[1] != "window" ||
+            (words.size() == 5 && words[3] != "timeout")) {
+            complain("expected \"until window NAME [timeout Ns]\"");
+            return {};
+        }
+        const int frames = words.size() == 5 ? readDuration(words[4]) : kDefaultUntilFrames;
+        ScriptCommand command = commandOf(CommandKind::UntilWindow);
+        command.frames = frames;
+        command.text = words[2];
+        return command;
+    }
+
+    ScriptCommand readExpect(const LineWords& words) {
+        if (words.size() == 3 && words[1] == "error" && words[2] == "none") {
+            return commandOf(CommandKind::ExpectNoError);
+        }
+        if (words.size() != 4 || words[1] != "window" || (words[3] != "open" && words[3] != "closed")) {
+            complain("expected \"expect window NAME open|closed\" or \"expect error none\"");
+            return {};
+        }
+        ScriptCommand command = commandOf(CommandKind::ExpectWindow);
+        command.text = words[2];
+        command.open = words[3] == "open";
+        return command;
+    }
+
+    ScriptCommand readQuit(const LineWords& words) {
+        wordCountIs(words, 1, 1, "quit");
+        return commandOf(CommandKind::Quit);
+    }
+
+    // `type` keeps its text verbatim (blanks and '#' included) after one blank.
+    ScriptCommand readType(std::string_view rest) {
+        if (rest.empty()) {
+            complain("expected \"type TEXT\"");
+        }
+        ScriptCommand command = commandOf(CommandKind::Type);
+        command.text = std::string(rest);
+        return command;
+    }
+
+    static const std::map<std::string, Reader, std::less<>>& readers() {
+        static const std::map<std::string, Reader, std::less<>> table{
+            {"wait", &LineReader::readWait},       {"move", &LineReader::readMove},
+            {"click", &LineReader::readClick},     {"press", &LineReader::readPress},
+            {"release", &LineReader::readRelease}, {"drag", &LineReader::readDrag},
+            {"key", &LineReader::readKey},         {"shot", &LineReader::readShot},
+            {"until", &LineReader::readUntil},     {"expect", &LineReader::readExpect},
+            {"quit", &LineReader::readQuit},
+        };
+        return table;
+    }
+
+    std::optional<ScriptCommand> readLine(std::string_view line) {
+        constexpr std::string_view kTypePrefix = "type ";
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string_view::npos || line[start] == '#') {
+            return std::nullopt;
+        }
+        line.remove_prefix(start);
+        if (line.starts_with(kTypePrefix) || line == "type") {
+            return readType(line.size() > kTypePrefix.size() ? line.substr(kTypePrefix.size()) : "");
+        }
+        const LineWords words(withoutComment(line));
+        const auto reader = readers().find(words[0]);
+        if (reader == readers().end()) {
+            complain("unknown command \"" + words[0] + "\"");
+            return std::nullopt;
+        }
+        return (this->*(reader->second))(words);
+    }
+
+    static std::string_view withoutComment(std::string_view line) {
+        return line.substr(0, line.find('#'));
+    }
+
+    std::string complaint_;
+};
+
+}  // namespace
+
+ParsedScript parseScript(std::string_view text) {
+    ParsedScript script;
+    int number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        std::string complaint;
+        if (auto command = LineReader().read(line, complaint)) {
+            command->line = number;
+            script.commands.push_back(std::move(*command));
+        } else if (!complaint.empty()) {
+            script.commands.clear();
+            script.error = "line " + std::to_string(number) + ": " + complaint;
+            return script;
+        }
+    }
+    if (script.commands.empty() || script.commands.back().kind != CommandKind::Quit) {
+        script.commands.push_back(commandOf(CommandKind::Quit));
+    }
+    return script;
+}
+
+std::string readScriptFile(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the script \"" + path + "\"";
+        return {};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace replay

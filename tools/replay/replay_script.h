@@ -1,0 +1,56 @@
+// Replay scripts: one command per line, read into a list of commands before
+// the game starts, so a mistake in the script never costs a run.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/ts_point.h"
+#include "tools/replay/key_names.h"
+
+namespace replay {
+
+inline constexpr int kFramesPerSecond = 60;
+// What `until window` waits without a timeout of its own.
+inline constexpr int kDefaultUntilFrames = 30 * kFramesPerSecond;
+
+enum class CommandKind {
+    Wait,          // frames
+    Move,          // to
+    Click,         // to, button
+    Press,         // to, button
+    Release,       // to, button
+    Drag,          // from, to, button
+    Key,           // key
+    Type,          // text (UTF-8)
+    Shot,          // text: the PNG file
+    UntilWindow,   // text: window name; frames: timeout
+    ExpectWindow,  // text: window name; open
+    ExpectNoError,
+    Quit
+};
+
+struct ScriptCommand {
+    int line = 0;  // 1-based; 0 for the quit that ends every script
+    CommandKind kind = CommandKind::Wait;
+    int frames = 0;
+    TAV::TS_POINT from;
+    TAV::TS_POINT to;
+    int button = kLeftButton;
+    int key = 0;
+    std::string text;
+    bool open = true;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;  // always ends with a quit
+    std::string error;                    // "line N: ..." when the script is wrong
+};
+
+ParsedScript parseScript(std::string_view text);
+
+// The script's text, or the reason it cannot be read in `error`.
+std::string readScriptFile(const std::string& path, std::string& error);
+
+}  // namespace replay

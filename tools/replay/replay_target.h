@@ -1,0 +1,39 @@
+// ReplayTarget: what a replay script asks of the running game. The game
+// probe answers for the real game; tests answer with a journal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/ts_point.h"
+
+namespace replay {
+
+class ReplayTarget {
+public:
+    virtual ~ReplayTarget() = default;
+
+    // Input, in game pixels; delivered in the frame in which it is injected.
+    virtual void movePointer(TAV::TS_POINT position) = 0;
+    virtual void buttonDown(int button, TAV::TS_POINT position) = 0;
+    virtual void buttonUp(int button, TAV::TS_POINT position) = 0;
+    // `text` is what the key types (empty for control keys).
+    virtual void keyDown(int key, const std::u16string& text) = 0;
+    virtual void keyUp(int key) = 0;
+    // Text that comes with no key of its own.
+    virtual void typeText(const std::u16string& text) = 0;
+    virtual void requestClose() = 0;
+
+    virtual bool windowOpen(const std::string& name) const = 0;
+    // The engine errors reported since the previous call.
+    virtual std::vector<std::string> takeNewErrors() = 0;
+
+    // Asks for the picture of the next drawn frame; shotPending stays true
+    // until it is taken. An empty result means written (or skipped where the
+    // run draws no pictures); otherwise it says why not.
+    virtual void requestShot(const std::string& file) = 0;
+    virtual bool shotPending() const = 0;
+    virtual std::string shotResult() const = 0;
+};
+
+}  // namespace replay

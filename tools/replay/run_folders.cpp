@@ -1,0 +1,90 @@
+// Folders and environment of a replay.
+#include "tools/replay/run_folders.h"
+
+#include <stdlib.h>
+
+#include <system_error>
+
+namespace replay {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kResourcesFolder = "Resources";
+
+bool unset(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value == nullptr || *value == '\0';
+}
+
+fs::path programFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path(error) : program.parent_path();
+}
+
+}  // namespace
+
+RunFolders::~RunFolders() {
+    if (temporaryUser_) {
+        std::error_code error;
+        fs::remove_all(user_, error);
+    }
+}
+
+std::string RunFolders::prepare(const ReplayOptions& options) {
+    std::error_code error;
+    shots_ = fs::absolute(options.shots.empty() ? fs::current_path(error) : fs::path(options.shots), error);
+    if (std::string complaint = findStart(options.resources); !complaint.empty()) {
+        return complaint;
+    }
+    return makeUserFolder(options.user);
+}
+
+// The game starts in the folder that holds "Resources".
+std::string RunFolders::findStart(const std::string& resources) {
+    std::error_code error;
+    const fs::path given = resources.empty() ? programFolder() / kResourcesFolder : fs::absolute(resources, error);
+    if (given.filename() == kResourcesFolder && fs::is_directory(given, error)) {
+        start_ = given.parent_path();
+        return {};
+    }
+    if (fs::is_directory(given / kResourcesFolder, error)) {
+        start_ = given;
+        return {};
+    }
+    return "no Resources folder at " + given.string();
+}
+
+std::string RunFolders::makeUserFolder(const std::string& user) {
+    std::error_code error;
+    if (!user.empty()) {
+        user_ = fs::absolute(user, error);
+        fs::create_directories(user_, error);
+        return fs::is_directory(user_, error) ? std::string() : "cannot make the user folder " + user_.string();
+    }
+    std::string pattern = (fs::temp_directory_path(error) / "picture-cross-replay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return "cannot make a temporary user folder in " + fs::temp_directory_path(error).string();
+    }
+    user_ = pattern;
+    temporaryUser_ = true;
+    return {};
+}
+
+void RunFolders::exportEnvironment(bool gl) const {
+    setenv("XDG_DATA_HOME", user_.c_str(), 1);
+    if (unset("ALSOFT_DRIVERS") && unset("ALSOFT_CONF")) {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+    }
+    if (unset("XDG_RUNTIME_DIR")) {
+        std::error_code error;
+        setenv("XDG_RUNTIME_DIR", fs::temp_directory_path(error).c_str(), 1);
+    }
+    if (gl && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+}
+
+}  // namespace replay

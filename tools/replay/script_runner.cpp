@@ -1,0 +1,221 @@
+// Playing a replay script frame by frame.
+#include "tools/replay/script_runner.h"
+
+#include "engine/runtime/utf.h"
+#include "tools/replay/replay_exit.h"
+
+namespace replay {
+
+namespace {
+
+bool isHighSurrogate(char16_t character) {
+    return character >= 0xD800 && character <= 0xDBFF;
+}
+
+std::string lineLabel(int line) {
+    return line == 0 ? std::string("end of script") : "line " + std::to_string(line);
+}
+
+std::string joined(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& message : messages) {
+        text += (text.empty() ? "\"" : "; \"") + message + "\"";
+    }
+    return text;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ReplayTarget& target)
+    : commands_(std::move(commands)), target_(target) {}
+
+int ScriptRunner::currentLine() const {
+    return index_ < commands_.size() ? commands_[index_].line : 0;
+}
+
+ScriptRunner::State ScriptRunner::frame() {
+    while (state_ == State::Running && index_ < commands_.size()) {
+        const ScriptCommand& command = commands_[index_];
+        if (!begun_) {
+            begin(command);
+            begun_ = true;
+        }
+        const Progress progress = advance(command);
+        if (progress == Progress::Busy) {
+            return state_;
+        }
+        if (progress == Progress::Failed) {
+            state_ = State::Failed;
+            return state_;
+        }
+        ++index_;
+        begun_ = false;
+    }
+    if (state_ == State::Running) {
+        state_ = State::Finished;
+    }
+    return state_;
+}
+
+void ScriptRunner::begin(const ScriptCommand& command) {
+    actions_.clear();
+    framesLeft_ = command.frames;
+    switch (command.kind) {
+        case CommandKind::Wait:
+            actions_.resize(static_cast<size_t>(command.frames), [](ReplayTarget&) {});
+            break;
+        case CommandKind::Move:
+        case CommandKind::Click:
+        case CommandKind::Press:
+        case CommandKind::Release:
+            planPointer(command);
+            break;
+        case CommandKind::Drag:
+            planDrag(command);
+            break;
+        case CommandKind::Key:
+            planKey(command.key, {});
+            break;
+        case CommandKind::Type:
+            planType(command.text);
+            break;
+        case CommandKind::Shot:
+            target_.requestShot(command.text);
+            break;
+        case CommandKind::Quit:
+            target_.requestClose();
+            closeRequested_ = true;
+            framesLeft_ = kQuitGraceFrames;
+            break;
+        default:
+            break;
+    }
+}
+
+ScriptRunner::Progress ScriptRunner::advance(const ScriptCommand& command) {
+    switch (command.kind) {
+        case CommandKind::UntilWindow:
+        case CommandKind::ExpectWindow:
+            return checkWindow(command);
+        case CommandKind::ExpectNoError:
+            return checkErrors();
+        case CommandKind::Shot:
+            return target_.shotPending() ? Progress::Busy : finishShot();
+        case CommandKind::Quit:
+            return advanceCountdown(command);
+        default:
+            break;
+    }
+    if (actions_.empty()) {
+        return Progress::Done;
+    }
+    actions_.front()(target_);
+    actions_.pop_front();
+    return Progress::Busy;
+}
+
+// The quit's grace period: the game normally stops within it, and this
+// runner is then never asked for another frame.
+ScriptRunner::Progress ScriptRunner::advanceCountdown(const ScriptCommand& command) {
+    if (framesLeft_-- > 0) {
+        return Progress::Busy;
+    }
+    return fail(lineLabel(command.line) + ": the game did not stop after the close request",
+                kExitExpectation);
+}
+
+ScriptRunner::Progress ScriptRunner::checkWindow(const ScriptCommand& command) {
+    const bool open = target_.windowOpen(command.text);
+    if (command.kind == CommandKind::UntilWindow) {
+        if (open) {
+            return Progress::Done;
+        }
+        if (framesLeft_-- > 0) {
+            return Progress::Busy;
+        }
+        return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" did not open within " +
+                        std::to_string(command.frames) + " frames",
+                    kExitExpectation);
+    }
+    if (open == command.open) {
+        return Progress::Done;
+    }
+    return fail(lineLabel(command.line) + ": expected the window \"" + command.text + "\" " +
+                    (command.open ? "open" : "closed") + ", but it is " + (open ? "open" : "closed"),
+                kExitExpectation);
+}
+
+ScriptRunner::Progress ScriptRunner::checkErrors() {
+    const std::vector<std::string> errors = target_.takeNewErrors();
+    if (errors.empty()) {
+        return Progress::Done;
+    }
+    return fail(lineLabel(currentLine()) + ": expected no engine error, got " + joined(errors),
+                kExitExpectation);
+}
+
+ScriptRunner::Progress ScriptRunner::finishShot() {
+    const std::string problem = target_.shotResult();
+    if (problem.empty()) {
+        return Progress::Done;
+    }
+    return fail(lineLabel(currentLine()) + ": " + problem, kExitFailed);
+}
+
+// A click is a move, a press and a release in three frames: the pointer is
+// over the control before the button goes down, and the game sees the
+// button down in one update and up in the next.
+void ScriptRunner::planPointer(const ScriptCommand& command) {
+    const TAV::TS_POINT to = command.to;
+    const int button = command.button;
+    actions_.push_back([to](ReplayTarget& target) { target.movePointer(to); });
+    if (command.kind == CommandKind::Click || command.kind == CommandKind::Press) {
+        actions_.push_back([to, button](ReplayTarget& target) { target.buttonDown(button, to); });
+    }
+    if (command.kind == CommandKind::Click || command.kind == CommandKind::Release) {
+        actions_.push_back([to, button](ReplayTarget& target) { target.buttonUp(button, to); });
+    }
+}
+
+void ScriptRunner::planDrag(const ScriptCommand& command) {
+    const TAV::TS_POINT from = command.from;
+    const TAV::TS_POINT to = command.to;
+    const int button = command.button;
+    actions_.push_back([from](ReplayTarget& target) { target.movePointer(from); });
+    actions_.push_back([from, button](ReplayTarget& target) { target.buttonDown(button, from); });
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const TAV::TS_POINT along{from.x + (to.x - from.x) * step / kDragSteps,
+                                  from.y + (to.y - from.y) * step / kDragSteps};
+        actions_.push_back([along](ReplayTarget& target) { target.movePointer(along); });
+    }
+    actions_.push_back([to, button](ReplayTarget& target) { target.buttonUp(button, to); });
+}
+
+void ScriptRunner::planKey(int key, const std::u16string& text) {
+    actions_.push_back([key, text](ReplayTarget& target) { target.keyDown(key, text); });
+    actions_.push_back([key](ReplayTarget& target) { target.keyUp(key); });
+}
+
+// Letters, digits and blanks are typed with their keys, as a player would;
+// every other character arrives as text alone, as from an input method.
+void ScriptRunner::planType(const std::string& utf8) {
+    const std::u16string text = TAV::utf8ToUtf16(utf8);
+    for (size_t index = 0; index < text.size(); ++index) {
+        const size_t length = isHighSurrogate(text[index]) && index + 1 < text.size() ? 2 : 1;
+        const std::u16string character = text.substr(index, length);
+        index += length - 1;
+        if (const auto key = keyCodeForCharacter(character[0]); key && length == 1) {
+            planKey(*key, character);
+        } else {
+            actions_.push_back([character](ReplayTarget& target) { target.typeText(character); });
+        }
+    }
+}
+
+ScriptRunner::Progress ScriptRunner::fail(const std::string& message, int status) {
+    failure_ = message;
+    failureStatus_ = status;
+    return Progress::Failed;
+}
+
+}  // namespace replay
