@@ -55,6 +55,20 @@ inline constexpr const char* kTrophyGetWindow = "Trophy_Get";
 inline constexpr const char* kSoundsGroup = "sounds";
 inline constexpr const char* kMusicGroup = "music";
 
+// The levels screen implements this to learn which pack it shows.
+class PackShowingScreen {
+public:
+    virtual ~PackShowingScreen() = default;
+    virtual void showPack(int packId) = 0;
+};
+
+// The trophy announcement window implements this to learn which trophy it shows.
+class TrophyShowingScreen {
+public:
+    virtual ~TrophyShowingScreen() = default;
+    virtual void showTrophy(TAV::gTrophy& trophy) = 0;
+};
+
 enum class GameState { Loading = 0, Running = 1 };
 
 class gGame : public TAV::TC_IGP_DELEGATE {
@@ -145,15 +159,19 @@ public:
     void movePointer();
     void pause();
     void resume();
+    // In fullscreen, the bars beside the game's picture; the frame's last drawing.
+    void drawScreenBars() const;
+    void applyDisplayMode();
+    // Releases the world's resources and saves; the objects stay.
     void shutdown();
 
     GameConfiguration configuration{&screenBars_};
 
 private:
-    friend class GameLoading;
-    friend class GamePurchases;
-
-    void applyDisplayMode();
+    int readTemplatePlayer(const TAV::SaveFormat& format);
+    void readInAppProducts();
+    int readWorldData();
+    int readPurchaseOverlay();
     void applyVolumes(const TAV::gPlayer& profile);
     void updateHeartRefill();
     void announceQueuedTrophy();

@@ -1,11 +1,22 @@
-// The game's entry hooks: onMain starts the engine and runs the frame loop;
-// onStart sets the pacing; onClose ends the loop; onLoopEnd shuts down.
+// The game's hooks: onMain registers them and runs the engine; onStart opens
+// the repositories, reads the configuration and starts the loading screen;
+// onDraw runs the loading screen, then the game; the input and focus hooks
+// reach gGame; onLoopEnd shuts everything down in order.
+#include <memory>
+
+#include "engine/audio/g_sound_catalogue.h"
 #include "engine/render/tc_render.h"
+#include "engine/resources/tc_repository.h"
 #include "engine/runtime/exit_status.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_game_service_one.h"
 #include "engine/runtime/tc_window.h"
+#include "game/shell/g_game.h"
+#include "game/shell/g_loader_screen.h"
+#include "game/shell/game_hooks.h"
+#include "game/shell/game_objects.h"
+#include "game/shell/loading_work.h"
 
 namespace game {
 
@@ -15,14 +26,102 @@ using namespace TAV;
 
 constexpr float kMaximumFrameStep = 1.0f / 30.0f;
 constexpr int kRatePerSecond = 60;
-constexpr TS_COLOR kClearGrey{0xFF444444u};
+constexpr int kStartFailed = -112;
 constexpr const char* kWindowTitle = "Picture Cross";
+constexpr const char* kArchivePassword = PC_DEFAULT_ARCHIVE_PASSWORD;
+
+// The main repository and "data" are plain folders; the other two are archives.
+constexpr const char* kPlainRepositories[] = {"", "data"};
+constexpr const char* kArchiveRepositories[] = {"data/share/main/other", "data/share/image/gui"};
+
+std::unique_ptr<G_LOADER_SCREEN> loader;
+
+void loadRepositories() {
+    for (const char* path : kPlainRepositories) {
+        tcREPOSITORY->loadRepository(path);
+    }
+    for (const char* path : kArchiveRepositories) {
+        tcREPOSITORY->loadRepository(path, kArchivePassword);
+    }
+}
+
+void removeRepositories() {
+    for (const char* path : {"data/share/main/other", "data/share/image/gui", "data", ""}) {
+        tcREPOSITORY->unloadRepository(path);
+    }
+}
 
 int handleStart(void*) {
     tcGAME->updateRateLimit = kRatePerSecond;
     tcGAME->drawRateLimit = kRatePerSecond;
     tcFRAME_TIMER->setMaximumStep(kMaximumFrameStep);
     tcWINDOW->setTitle(kWindowTitle);
+    loadRepositories();
+    createGameObjects();
+    if (gGAME->configuration.read() < 0 || gGAME->configuration.readResourceList(kArchivePassword) < 0) {
+        return kStartFailed;
+    }
+    gGAME->applyDisplayMode();
+    loader = std::make_unique<G_LOADER_SCREEN>(&loadGameWorld, gameObjects->windows.get());
+    loader->prepare();
+    loader->start();
+    return 1;
+}
+
+void endLoading() {
+    if (loader->workResult() < 0) {
+        tcGAME->running = false;
+    }
+    gGAME->finishLoading();
+    loader.reset();
+}
+
+int handleDraw(void*) {
+    if (gGAME->state() == GameState::Loading) {
+        loader->update();
+        loader->draw();
+        if (loader->finished()) {
+            endLoading();
+        }
+    } else {
+        gGAME->update();
+        gSOUND_CATALOGUE->update();
+        gGAME->draw();
+    }
+    gGAME->drawScreenBars();
+    return 1;
+}
+
+int handleKeyDown(void* key) {
+    if (gGAME->state() == GameState::Loading) {
+        loader->skip();
+    } else {
+        gGAME->pressKey(callbackInteger(key));
+    }
+    return 1;
+}
+
+int handleKeyUp(void* key) {
+    if (gGAME->state() == GameState::Running) {
+        gGAME->releaseKey(callbackInteger(key));
+    }
+    return 1;
+}
+
+int handleMouseMove(void*) {
+    if (gGAME->state() == GameState::Running) {
+        gGAME->movePointer();
+    }
+    return 1;
+}
+
+int handleDeactivate(void*) {
+    gGAME->pause();
+    return 1;
+}
+
+int handleActivate(void*) {
+    gGAME->resume();
     return 1;
 }
 
@@ -31,28 +130,34 @@ int handleClose(void*) {
     return 1;
 }
 
+TC_CALLBACK** const kGameHooks[] = {&onStart,    &onDraw,     &onKeyDown,  &onKeyUp, &onMouseMove,
+                                    &onActivate, &onDeactivate, &onClose, &onLoopEnd};
+
 void unregisterHooks() {
-    for (TC_CALLBACK** hook : {&onStart, &onClose, &onLoopEnd}) {
+    for (TC_CALLBACK** hook : kGameHooks) {
         delete *hook;
         *hook = nullptr;
     }
 }
 
 int handleLoopEnd(void*) {
-    fShutdown();
+    loader.reset();
+    if (gGAME != nullptr) {
+        gGAME->shutdown();
+        tcREPOSITORY->collect();
+        gGAME->configuration.removeResourceList();
+    }
+    destroyGameObjects();
+    removeRepositories();
     unregisterHooks();
+    fShutdown();
     return 1;
 }
 
 int handleMain(void*) {
-    tcGAME = TC_GAME::fGetGame();
-    onStart = createCallback(&handleStart);
-    onClose = createCallback(&handleClose);
-    onLoopEnd = createCallback(&handleLoopEnd);
-    if (TC_GAME_SERVICE_ONE::start("") < 0) {
+    if (startGame() < 0) {
         return kResultStartFailed;
     }
-    tcRENDER->setClearColor(kClearGrey);
     TC_GAME_SERVICE_ONE::run();
     return kResultNormalRun;
 }
@@ -64,5 +169,20 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+int startGame() {
+    tcGAME = TC_GAME::fGetGame();
+    onStart = createCallback(&handleStart);
+    onDraw = createCallback(&handleDraw);
+    onKeyDown = createCallback(&handleKeyDown);
+    onKeyUp = createCallback(&handleKeyUp);
+    onMouseMove = createCallback(&handleMouseMove);
+    onActivate = createCallback(&handleActivate);
+    onDeactivate = createCallback(&handleDeactivate);
+    onClose = createCallback(&handleClose);
+    onLoopEnd = createCallback(&handleLoopEnd);
+    const int started = TC_GAME_SERVICE_ONE::start(kWindowTitle);
+    return started < 0 ? started : 1;
+}
 
 }  // namespace game

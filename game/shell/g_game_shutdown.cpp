@@ -1,0 +1,56 @@
+// gGame's part of shutting down: every resource handed back, the profiles saved.
+
+#include "engine/audio/g_sound_catalogue.h"
+#include "engine/gui/g_window_manager.h"
+#include "engine/render/font_catalogue.h"
+#include "engine/resources/tc_repository.h"
+#include "engine/runtime/tc_game.h"
+#include "engine/runtime/tc_window.h"
+#include "game/shell/g_game.h"
+#include "game/shell/game_objects.h"
+#include "game/shell/prepared_windows.h"
+
+namespace game {
+
+namespace {
+
+void unloadWindows(TAV::G_WINDOW_MANAGER& windows) {
+    for (const char* name : kPreparedWindows) {
+        if (TAV::G_WINDOW* window = windows.find(name)) {
+            window->unloadResources(false);
+        }
+    }
+    for (const auto& window : windows.windows()) {
+        if (window->loaded) {
+            window->unloadResources(true);
+        }
+    }
+}
+
+}  // namespace
+
+void gGame::drawScreenBars() const {
+    if (TAV::tcGAME != nullptr && TAV::tcWINDOW != nullptr && TAV::tcGAME->fullscreen) {
+        screenBars_.draw(TAV::tcWINDOW->desktopSize());
+    }
+}
+
+void gGame::shutdown() {
+    if (cursor_.sprite() != nullptr) {
+        cursor_.sprite()->unbindTexture();
+    }
+    unloadWindows(*gameObjects->windows);
+    TAV::tcREPOSITORY->collect();
+    gameObjects->fonts->releaseFonts();
+    TAV::tcREPOSITORY->collect();
+    if (!edition().inappFile.empty()) {
+        purchaseBackground_.unbindTexture();
+        purchaseAnimation_.unbindTexture();
+    }
+    gameObjects->sounds->releaseGroupSounds(kMusicGroup);
+    gameObjects->sounds->releaseGroupSounds(kSoundsGroup);
+    gameObjects->sounds->clear();
+    SaveAll();
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The title screen: play and options need a profile first; quit asks.
+#include "game/shell/screens/title/gg_window_title.h"
+
+#include "engine/gui/g_window_confirm.h"
+#include "engine/runtime/tc_game.h"
+#include "game/shell/g_game.h"
+#include "game/shell/screens/title/profile_name_entry.h"
+
+namespace game {
+
+namespace {
+
+void swapTitleForPacks(void*) {
+    gGAME->CloseTitle();
+    gGAME->OpenPacks();
+}
+
+void fadeToPacks() { gGAME->FadeTransition(&swapTitleForPacks); }
+
+void openOptions() { gGAME->OpenOptions(); }
+
+void endGameOnYes(void*, bool yes) {
+    if (yes) {
+        TAV::tcGAME->running = false;
+    }
+}
+
+void askToQuit() {
+    auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->openWindow("Confirm_Exit", false));
+    if (question != nullptr) {
+        question->resultCallback = {&endGameOnYes, nullptr};
+    }
+}
+
+// With a current profile at once; without, once a new one is made.
+void withProfile(void (*action)()) {
+    if (gGAME->currentPlayer() != nullptr) {
+        action();
+    } else {
+        askForFirstProfile(action);
+    }
+}
+
+}  // namespace
+
+int GG_WINDOW_TITLE::onControlEvent(int id) {
+    switch (id) {
+        case kTitlePlayId:
+            withProfile(&fadeToPacks);
+            return 1;
+        case kTitleOptionsId:
+            withProfile(&openOptions);
+            return 1;
+        case kTitleQuitId:
+            askToQuit();
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace game
