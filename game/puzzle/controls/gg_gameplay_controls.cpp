@@ -20,13 +20,13 @@ bool isPressOrClick(const TS_GUI_EVENT* event) {
 
 }  // namespace
 
-bool GG_GAMEPLAY_CONTROLS::Load(GG_CONTROL_HOST& host, const GameplayControlFiles& files) {
+bool GG_GAMEPLAY_CONTROLS::Load(GG_CONTROL_HOST& host, const GameplayControlFiles& files, bool storeSwitch) {
     hintButton.host = &host;
     pauseButton.host = &host;
     storeButton.host = &host;
     resetSelection.host = &host;
     return hintButton.Load(files.hintButton) && pauseButton.Load(files.pause) &&
-           storeButton.Load(files.storeButton) && resetSelection.Load(files.resetSelection) &&
+           storeButton.Load(storeSwitch ? files.storeButton : files.storeButtonEmpty) && resetSelection.Load(files.resetSelection) &&
            LoadToolSwitch(files.ambient);
 }
 

@@ -21,14 +21,16 @@ struct GameplayControlFiles {
     const char* hintButton = kHintButtonFile;
     const char* pause = kPauseFile;
     const char* storeButton = kStoreButtonFile;
+    const char* storeButtonEmpty = kStoreButtonEmptyFile;
     const char* resetSelection = kResetSelectionFile;
     const char* ambient = kAmbientFile;
 };
 
 class GG_GAMEPLAY_CONTROLS {
 public:
-    // Loads the controls in order and stops at the first that fails.
-    bool Load(GG_CONTROL_HOST& host, const GameplayControlFiles& files);
+    // Loads the controls in order and stops at the first that fails. The
+    // edition's store switch picks the store button's file.
+    bool Load(GG_CONTROL_HOST& host, const GameplayControlFiles& files, bool storeSwitch);
     int Update();
     int OnKeyDown(int key);
     int OnKeyUp(int key);
