@@ -1,0 +1,125 @@
+// Reading a level's settings and cells: the layout, the bonus cells, and the
+// files that fail to load with a message naming them.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/hooks.h"
+#include "tests/puzzle/play_fixture.h"
+
+namespace game::test {
+namespace {
+
+using LevelLoading = PlayWorld;
+
+TEST_F(LevelLoading, LaysOutBlocksWithGapsAroundTheBoardCentre) {
+    LevelSpec spec{BoardRows(10, "#........."), "5 5", "-2 -2"};
+    ASSERT_TRUE(load(spec));
+    // Two blocks of 5 cells of 10 pixels and three gaps of 2 pixels.
+    EXPECT_EQ(settings.blocks.x, 2);
+    EXPECT_EQ(settings.boardSize.x, 106);
+    EXPECT_FLOAT_EQ(settings.corner.x, 50.0f - 53.0f);
+    EXPECT_FLOAT_EQ(settings.GridOrigin().x, -1.0f);
+    EXPECT_FLOAT_EQ(centreOf(0, 0).x, 4.0f);
+    EXPECT_FLOAT_EQ(centreOf(0, 4).x, 44.0f);
+    EXPECT_FLOAT_EQ(centreOf(0, 5).x, 56.0f) << "a second gap opens after the first block";
+    EXPECT_EQ(process.CellAt(0, 5)->rectOrigin.x, 51);
+    EXPECT_EQ(process.cells().size(), 100u);
+    EXPECT_EQ(process.filledCells().size(), 10u);
+}
+
+TEST_F(LevelLoading, BuildsTheCluesAndFindsCellsOnlyInsideTheGrid) {
+    ASSERT_TRUE(load({{"##.", "..#"}}));
+    EXPECT_EQ(process.board().rowClues.size(), 2u);
+    EXPECT_EQ(process.board().colClues.size(), 3u);
+    EXPECT_EQ(process.CellAt(1, 2)->type, EL_FILLED);
+    for (auto [row, col] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 3}}) {
+        EXPECT_EQ(process.CellAt(row, col), nullptr) << row << "," << col;
+    }
+    process.Unload();
+    EXPECT_EQ(process.CellAt(0, 0), nullptr);
+    EXPECT_TRUE(process.filledCells().empty());
+}
+
+struct BrokenLevel {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+std::string withoutAttribute(const std::string& attribute) {
+    pugi::xml_document document;
+    document.load_string(levelXml({{"#."}}).c_str());
+    document.document_element().child("settings").remove_attribute(attribute.c_str());
+    document.document_element().child("settings").remove_child(attribute.c_str());
+    std::ostringstream text;
+    document.save(text);
+    return text.str();
+}
+
+class BrokenLevels : public LevelLoading, public ::testing::WithParamInterface<BrokenLevel> {};
+
+TEST_P(BrokenLevels, FailWithAMessageNamingTheFile) {
+    EXPECT_FALSE(loadDocument(GetParam().text));
+    EXPECT_NE(TAV::lastError.find("Level: the file \"pack/test level.xml\""), std::string::npos) << TAV::lastError;
+    EXPECT_NE(TAV::lastError.find(GetParam().message), std::string::npos) << TAV::lastError;
+    EXPECT_FALSE(process.Loaded());
+    EXPECT_TRUE(process.filledCells().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, BrokenLevels,
+    ::testing::Values(
+        BrokenLevel{"FewerCellsThanTheGrid",
+                    "<l><settings elSize=\"10 10\" grid=\"2 2\" block=\"2 2\" shiftBlock=\"0 0\" position=\"0 0\" "
+                    "bonuses=\"0\"><block/><selection/><selection_yes/><selection_no/></settings>"
+                    "<gElements><e type=\"100\"/><e type=\"101\"/><e type=\"100\"/></gElements></l>",
+                    "fewer than"},
+        BrokenLevel{"ZeroBlockWidth", levelXml({{"#."}, "0 1"}), "block size"},
+        BrokenLevel{"ZeroBlockHeight", levelXml({{"#."}, "1 0"}), "block size"},
+        BrokenLevel{"UnknownCellType", levelXml({{"#?"}}).replace(levelXml({{"#?"}}).find("101"), 3, "102"),
+                    "unknown type 102"},
+        BrokenLevel{"NoCells", "<l><settings elSize=\"10 10\" grid=\"1 1\" block=\"1 1\" shiftBlock=\"0 0\" "
+                               "position=\"0 0\" bonuses=\"0\"><block/><selection/><selection_yes/>"
+                               "<selection_no/></settings></l>",
+                    "gElements"},
+        BrokenLevel{"NoSettings", "<l>" + gElementsXml({"#"}) + "</l>", "has no settings"},
+        BrokenLevel{"NoElSize", withoutAttribute("elSize"), "elSize"},
+        BrokenLevel{"NoGrid", withoutAttribute("grid"), "grid"},
+        BrokenLevel{"NoShiftBlock", withoutAttribute("shiftBlock"), "shiftBlock"},
+        BrokenLevel{"NoPosition", withoutAttribute("position"), "position"},
+        BrokenLevel{"NoBonuses", withoutAttribute("bonuses"), "bonuses"},
+        BrokenLevel{"NoBlockPicture", withoutAttribute("block"), "block"},
+        BrokenLevel{"NoSelectionPicture", withoutAttribute("selection"), "\"selection\""},
+        BrokenLevel{"NoFillMark", withoutAttribute("selection_yes"), "selection_yes"},
+        BrokenLevel{"NoCrossMark", withoutAttribute("selection_no"), "selection_no"}),
+    [](const ::testing::TestParamInfo<BrokenLevel>& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(LevelLoading, IncompleteClueLookFailsTheLoad) {
+    looks.numbersUp.remove_attribute("interval");
+    EXPECT_FALSE(load({{"#."}}));
+    EXPECT_NE(TAV::lastError.find("pack/test level.xml"), std::string::npos) << TAV::lastError;
+    looks.numbersUp = {};
+    EXPECT_FALSE(load({{"#."}}));
+}
+
+TEST_F(LevelLoading, ChoosesDistinctBonusCellsAmongTheFilledOnes) {
+    ASSERT_TRUE(load({{"#.#.#", "##..#"}, "", "0 0", 3}));
+    int bonuses = 0;
+    for (const auto& cell : process.cells()) {
+        bonuses += cell->bonus;
+        EXPECT_TRUE(cell->bonus == 0 || cell->IsFilled());
+    }
+    EXPECT_EQ(bonuses, 3);
+}
+
+TEST_F(LevelLoading, MoreBonusesThanFilledCellsMakeEveryFilledCellABonus) {
+    ASSERT_TRUE(load({{"#.#"}, "", "0 0", 5}));
+    for (const GG_ELEMENT* cell : process.filledCells()) {
+        EXPECT_EQ(cell->bonus, 1);
+    }
+    EXPECT_NE(TAV::lastError.find("5 bonuses"), std::string::npos) << TAV::lastError;
+}
+
+}  // namespace
+}  // namespace game::test

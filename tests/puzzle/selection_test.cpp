@@ -1,0 +1,141 @@
+// Pressing, dragging and releasing on the board: the cell under the pointer,
+// the tool, the straight line along the dominant axis, cancelling.
+#include <gtest/gtest.h>
+
+#include "tests/puzzle/play_fixture.h"
+
+namespace game::test {
+namespace {
+
+using Selection = PlayWorld;
+
+const BoardRows kSixBySix(6, "......");
+
+std::vector<std::pair<int, int>> positions(const std::vector<GG_ELEMENT*>& cells) {
+    std::vector<std::pair<int, int>> at;
+    for (const GG_ELEMENT* cell : cells) {
+        at.emplace_back(cell->row, cell->col);
+    }
+    return at;
+}
+
+struct DragCase {
+    const char* name;
+    int toRow;
+    int toCol;
+    std::vector<std::pair<int, int>> line;
+};
+
+class DragLines : public Selection, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragLines, FollowTheDominantAxisFromTheAnchor) {
+    ASSERT_TRUE(load({kSixBySix}));
+    ASSERT_EQ(press(2, 2), kEventTaken);
+    dragTo(GetParam().toRow, GetParam().toCol);
+    EXPECT_EQ(positions(counters.selectedCells), GetParam().line);
+    EXPECT_EQ(release(), kEventTaken);
+    for (auto [row, col] : GetParam().line) {
+        EXPECT_TRUE(process.CellAt(row, col)->Resolved()) << row << "," << col;
+    }
+    EXPECT_TRUE(counters.selectedCells.empty());
+    EXPECT_EQ(counters.dragging, 0);
+    EXPECT_EQ(counters.anchorRow, kNoCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, DragLines,
+    ::testing::Values(DragCase{"VerticalWins", 4, 3, {{2, 2}, {3, 2}, {4, 2}}},
+                      DragCase{"TieIsHorizontal", 4, 4, {{2, 2}, {2, 3}, {2, 4}}},
+                      DragCase{"Leftwards", 3, 0, {{2, 2}, {2, 1}, {2, 0}}},
+                      DragCase{"Upwards", 0, 1, {{2, 2}, {1, 2}, {0, 2}}},
+                      DragCase{"SingleCell", 2, 2, {{2, 2}}}),
+    [](const ::testing::TestParamInfo<DragCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(Selection, HoverFollowsThePointerAndTheHighlightItsCell) {
+    ASSERT_TRUE(load({kSixBySix}));
+    moveTo(1, 4);
+    EXPECT_EQ(counters.pointerOverBoard, 1);
+    EXPECT_EQ(counters.hoverRow, 1);
+    EXPECT_EQ(counters.hoverCol, 4);
+    EXPECT_TRUE(host.highlightOn);
+    EXPECT_FLOAT_EQ(host.highlightCentre.x, centreOf(1, 4).x);
+    process.OnMouseMove({-5.0f, 20.0f});
+    EXPECT_EQ(counters.pointerOverBoard, 0);
+    EXPECT_EQ(counters.hoverRow, kNoCell);
+    EXPECT_FALSE(host.highlightOn);
+}
+
+TEST_F(Selection, ReleaseOutsideTheBoardAppliesUpToTheLastCellInside) {
+    ASSERT_TRUE(load({kSixBySix}));
+    press(1, 1);
+    dragTo(1, 3);
+    process.OnMouseMove({500.0f, 15.0f});
+    EXPECT_EQ(counters.hoverCol, 3) << "the hover cell stays while dragging outside";
+    release();
+    EXPECT_EQ(shownRow(1), "?...??");
+}
+
+TEST_F(Selection, DragBeyondTheGridIsClampedToItsLastCell) {
+    ASSERT_TRUE(load({kSixBySix, "4 4", "0 0"}));
+    // Two blocks of 4 make the board 80 pixels wide for a grid of 60.
+    press(0, 3);
+    process.OnMouseMove({65.0f, 5.0f});
+    EXPECT_EQ(counters.hoverCol, 5);
+    release();
+    EXPECT_EQ(shownRow(0), "???...");
+}
+
+TEST_F(Selection, ReleaseOverTheResetControlCancelsTheLine) {
+    ASSERT_TRUE(load({kSixBySix}));
+    press(0, 0);
+    EXPECT_TRUE(host.resetSelectionReady);
+    dragTo(0, 4);
+    host.overResetSelection = true;
+    EXPECT_EQ(release(), kEventNotTaken);
+    EXPECT_EQ(shownRow(0), "??????");
+    EXPECT_FALSE(host.resetSelectionReady);
+    EXPECT_EQ(counters.hoverRow, kNoCell);
+    EXPECT_EQ(counters.dragging, 0);
+}
+
+TEST_F(Selection, PressesThatAreNotTaken) {
+    ASSERT_TRUE(load({kSixBySix, "3 3", "-4 -4"}));
+    process.CellAt(0, 0)->locked = 1;
+    EXPECT_EQ(press(0, 0), kEventNotTaken) << "locked cell";
+    EXPECT_EQ(press(1, 1, 4), kEventNotTaken) << "middle button";
+    const TAV::TS_VECTOR2 gap = {centreOf(0, 2).x + 7.0f, centreOf(0, 2).y};
+    process.OnMouseMove(gap);
+    EXPECT_EQ(process.OnKeyDown(kKeyLeftButton), kEventNotTaken) << "in the gap between blocks";
+    process.OnMouseMove({-50.0f, -50.0f});
+    EXPECT_EQ(process.OnKeyDown(kKeyLeftButton), kEventNotTaken) << "outside the board";
+    EXPECT_EQ(release(), kEventNotTaken) << "a release without an accepted press";
+    counters.inputBlocked = 1;
+    EXPECT_EQ(press(2, 2), kEventNotTaken) << "input blocked";
+    EXPECT_EQ(counters.dragging, 0);
+}
+
+struct ToolCase {
+    int toolSwitch;
+    int key;
+    int tool;
+};
+
+class PressTools : public Selection, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(PressTools, LeftUsesTheSwitchAndRightTheOpposite) {
+    ASSERT_TRUE(load({kSixBySix}));
+    host.toolSwitch = GetParam().toolSwitch;
+    ASSERT_EQ(press(0, 0, GetParam().key), kEventTaken);
+    EXPECT_EQ(counters.tool, GetParam().tool);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, PressTools,
+                         ::testing::Values(ToolCase{kToolSwitchOn, kKeyLeftButton, kToolFill},
+                                           ToolCase{kToolSwitchOn, kKeyRightButton, kToolCross},
+                                           ToolCase{kToolSwitchOff, kKeyLeftButton, kToolCross},
+                                           ToolCase{kToolSwitchOff, kKeyRightButton, kToolFill},
+                                           ToolCase{kToolSwitchAbsent, kKeyLeftButton, kToolFill},
+                                           ToolCase{kToolSwitchAbsent, kKeyRightButton, kToolCross}));
+
+}  // namespace
+}  // namespace game::test
