@@ -20,6 +20,9 @@ namespace {
 using TAV::TS_POINT;
 
 constexpr uint64_t kMillisecondsPerSecond = 1000;
+// The calendar date every replay starts on (2026-01-01, 00:00 UTC): a run
+// must not depend on the day it runs, and dates in profiles should look real.
+constexpr int64_t kReplayEpoch = 1767225600;
 
 // Scripts speak in game pixels; the window's messages carry client pixels,
 // which differ only in fullscreen on a larger desktop. The inverse of the
@@ -49,6 +52,7 @@ GameProbe::GameProbe(ScriptedPlatform& platform, bool drawsPictures, std::filesy
 void GameProbe::attach(ScriptRunner& runner) {
     runner_ = &runner;
     startTicks_ = platform_.ticks();
+    platform_.setWallClock(kReplayEpoch);
     TAV::setFrameObserver(this);
 }
 
@@ -72,7 +76,8 @@ void GameProbe::beforeUpdate() {
 }
 
 // Every frame is at least 1/60 s of game time, also when the game sets no
-// pacing of its own; the pacing's sleeps move the same virtual clock.
+// pacing of its own; the pacing's sleeps move the same virtual clock. The
+// calendar follows it in whole seconds.
 void GameProbe::keepGameTime() {
     frames_ += 1;
     const auto due = static_cast<uint32_t>(frames_ * kMillisecondsPerSecond / kFramesPerSecond);
@@ -80,6 +85,8 @@ void GameProbe::keepGameTime() {
     if (elapsed < due) {
         platform_.advanceClock(due - elapsed);
     }
+    const uint32_t since = platform_.ticks() - startTicks_;
+    platform_.setWallClock(kReplayEpoch + static_cast<int64_t>(since / kMillisecondsPerSecond));
 }
 
 void GameProbe::afterDraw() {
