@@ -99,8 +99,8 @@ void gPages_Shop_Item::updateBuyButton() {
     situation.offered = offered;
     situation.gameplayOnly = gameplayOnly;
     situation.itemName = itemName;
-    situation.levelActive = levelSession().isLevelActive();
-    situation.hintsLeftInLevel = levelSession().hintsInLevel();
+    situation.levelActive = level_session::levelActive();
+    situation.hintsLeftInLevel = level_session::hintsLeft();
     if (player != nullptr) {
         situation.hasProfile = true;
         situation.callerAllows = inAppEdition() ? !priceText.empty()

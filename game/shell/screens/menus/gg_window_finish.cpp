@@ -66,14 +66,14 @@ void GG_WINDOW_FINISH::setLabel(int id, const std::u16string& text) const {
     }
 }
 
-void GG_WINDOW_FINISH::prepare(const LevelResult& levelResult) {
-    result = levelResult;
+void GG_WINDOW_FINISH::prepare(const GG_LEVEL_RESULTS& levelResults) {
+    result = levelResults;
     GG_PLAYER* player = gGAME->currentPlayer();
     const PackProgress* progress = player != nullptr ? player->findPack(static_cast<uint32_t>(result.packId)) : nullptr;
     setLabel(kFinishTimeId, TAV::timeText(result.elapsed));
     setLabel(kFinishHintsId, finishNumberText(result.hintsUsed, kFinishHintsCapacity));
     setLabel(kFinishErrorsId, finishNumberText(result.errors, kFinishErrorsCapacity));
-    setLabel(kFinishCoinsId, finishNumberText(result.sunimeEarned, kFinishCoinsCapacity));
+    setLabel(kFinishCoinsId, finishNumberText(result.reward, kFinishCoinsCapacity));
     if (player != nullptr) {
         setLabel(kFinishScoreId, finishNumberText(static_cast<int>(player->statistics.score), kFinishScoreCapacity));
     }
@@ -111,7 +111,7 @@ void GG_WINDOW_FINISH::next() {
             leaveLevelToPacks(kFinishWindow);
             return;
         case FinishNext::Level:
-            LevelSession::run(levelSession().unload);
+            level_session::unloadOnly();
             gGAME->StartLevel(step.levelId, result.packId);
             hide(false);
             return;

@@ -8,7 +8,7 @@
 
 #include "engine/gui/g_window.h"
 #include "game/shell/screens/menus/finish_star_effect.h"
-#include "game/shell/screens/menus/level_result.h"
+#include "game/shell/screens/menus/level_finish_screen.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ class GG_WINDOW_FINISH : public TAV::G_WINDOW, public LevelFinishScreen {
 public:
     explicit GG_WINDOW_FINISH(pugi::xml_node description);
 
-    void prepare(const LevelResult& result) override;
+    void prepare(const GG_LEVEL_RESULTS& results) override;
     void onShown() override;
     void onUpdate() override { stars.update(); }
     void onDrawOver() override { stars.draw(); }
@@ -37,7 +37,7 @@ public:
 
     std::u16string levelNumberFormat;
     TAV::TS_POINT starOffset{};
-    LevelResult result;
+    GG_LEVEL_RESULTS result;
     FinishStarEffect stars;
 
 private:

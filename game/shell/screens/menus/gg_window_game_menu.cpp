@@ -38,7 +38,7 @@ int GG_WINDOW_GAME_MENU::onControlEvent(int id) {
     switch (id) {
         case kPauseResumeId:
             hide(false);
-            LevelSession::run(levelSession().resume);
+            level_session::resume();
             return 1;
         case kPauseRestartId:
             askThen("Confirm_Restart_Level", "Confirm_Restart_In_Finish", &restartFromMenu);

@@ -37,11 +37,11 @@ void GG_WINDOW_SHOP::onHidden() {
     const bool pauseMenuOpen = gameObjects != nullptr && gameObjects->windows != nullptr &&
                                gameObjects->windows->findOpen(kGameMenuWindow) != nullptr;
     if (!pauseMenuOpen) {
-        LevelSession::run(levelSession().resume);
+        level_session::resume();
     }
     GG_PLAYER* player = gGAME->currentPlayer();
     // A hint refill is only good for the level it was bought in.
-    if (levelSession().isLevelActive() && player != nullptr && player->count(kRefillHintItem) > 0) {
+    if (level_session::levelActive() && player != nullptr && player->count(kRefillHintItem) > 0) {
         player->setCount(kRefillHintItem, 0);
     }
 }

@@ -18,9 +18,8 @@ void runOnYes(void* action, bool yes) {
 
 void endLevel(const char* closing) {
     gGAME->hideWindow(closing, true);
-    LevelSession::run(levelSession().unload);
-    LevelSession::run(levelSession().releaseResources);
-    LevelSession::run(levelSession().closeTutorial);
+    level_session::end();
+    level_session::closeTutorial();
 }
 
 void showLevelsUnderCover(void* closing) {
@@ -66,8 +65,8 @@ void leaveLevelToPacks(const char* closing) {
 }
 
 void restartLevel() {
-    LevelSession::run(levelSession().restart);
-    LevelSession::run(levelSession().startTutorialIfDue);
+    level_session::restart();
+    level_session::startTutorialIfDue();
 }
 
 }  // namespace game

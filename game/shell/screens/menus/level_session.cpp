@@ -1,11 +1,69 @@
-// The game's one level session.
+// The running level through the gameplay scene, and the tutorial hooks.
 #include "game/shell/screens/menus/level_session.h"
+
+#include "game/puzzle/gameplay/gg_gameplay.h"
+#include "game/shell/g_game.h"
 
 namespace game {
 
-LevelSession& levelSession() {
-    static LevelSession session;
-    return session;
+namespace {
+
+GG_GAMEPLAY* scene() { return gGAME != nullptr ? gGAME->gameplay() : nullptr; }
+
+void runHook(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+    }
 }
+
+}  // namespace
+
+TutorialHooks& tutorialHooks() {
+    static TutorialHooks hooks;
+    return hooks;
+}
+
+namespace level_session {
+
+bool levelActive() { return scene() != nullptr && scene()->active; }
+
+int hintsLeft() { return levelActive() ? scene()->counters.hints : 0; }
+
+void resume() {
+    if (scene() != nullptr) {
+        scene()->Resume();
+    }
+}
+
+void restart() {
+    if (scene() != nullptr) {
+        scene()->Restart();
+    }
+}
+
+void end() {
+    if (scene() != nullptr) {
+        scene()->Unload();
+        scene()->ReleaseResources();
+    }
+}
+
+void unloadOnly() {
+    if (scene() != nullptr) {
+        scene()->Unload();
+    }
+}
+
+void itemBought(const std::string& item) {
+    if (scene() != nullptr) {
+        scene()->OnPurchase("buy", item);
+    }
+}
+
+void startTutorialIfDue() { runHook(tutorialHooks().startIfDue); }
+
+void closeTutorial() { runHook(tutorialHooks().close); }
+
+}  // namespace level_session
 
 }  // namespace game

@@ -26,9 +26,7 @@ void buyStoreItem(const TAV::gStoreItem& item) {
     }
     player->setCount(item.name, player->count(item.name) + 1);
     player->statistics.score -= static_cast<uint32_t>(item.price);
-    if (const auto& told = levelSession().itemBought) {
-        told(item.name);
-    }
+    level_session::itemBought(item.name);
     gGAME->SaveAll();
     if (gameObjects != nullptr && gameObjects->windows != nullptr) {
         gameObjects->windows->refreshAll();
