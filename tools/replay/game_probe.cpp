@@ -1,7 +1,6 @@
 // The replay's frame observer and script target over the running game.
 #include "tools/replay/game_probe.h"
 
-#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include "engine/render/tc_render.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_window.h"
+#include "tools/replay/client_position.h"
 #include "tools/replay/interruption.h"
 #include "tools/replay/replay_script.h"
 #include "tools/replay/script_runner.h"
@@ -23,26 +23,6 @@ constexpr uint64_t kMillisecondsPerSecond = 1000;
 // The calendar date every replay starts on (2026-01-01, 00:00 UTC): a run
 // must not depend on the day it runs, and dates in profiles should look real.
 constexpr int64_t kReplayEpoch = 1767225600;
-
-// Scripts speak in game pixels; the window's messages carry client pixels,
-// which differ only in fullscreen on a larger desktop. The inverse of the
-// window's own truncating conversion, checked against it.
-TS_POINT gameToClient(TS_POINT game) {
-    if (TAV::tcWINDOW == nullptr || !TAV::tcWINDOW->fullscreen() || !TAV::tcWINDOW->desktopResolution()) {
-        return game;
-    }
-    const float scale = TAV::tcWINDOW->fullscreenScale();
-    const TAV::TS_VECTOR2 offset = TAV::tcWINDOW->fullscreenOffset();
-    TS_POINT client{static_cast<int>(std::ceil(game.x * scale + offset.x)),
-                    static_cast<int>(std::ceil(game.y * scale + offset.y))};
-    if (TAV::tcWINDOW->screenToGame(client).x < game.x) {
-        client.x += 1;
-    }
-    if (TAV::tcWINDOW->screenToGame(client).y < game.y) {
-        client.y += 1;
-    }
-    return client;
-}
 
 }  // namespace
 
@@ -113,19 +93,19 @@ void GameProbe::endRun() {
 }
 
 void GameProbe::movePointer(TS_POINT position) {
-    platform_.injectMouseMove(gameToClient(position));
+    platform_.injectMouseMove(gameToClient(TAV::tcWINDOW, position));
 }
 
 // The pointer moves to the button first: the message pump updates the
 // position only on moves.
 void GameProbe::buttonDown(int button, TS_POINT position) {
-    platform_.injectMouseMove(gameToClient(position));
-    platform_.injectButtonDown(button, gameToClient(position));
+    platform_.injectMouseMove(gameToClient(TAV::tcWINDOW, position));
+    platform_.injectButtonDown(button, gameToClient(TAV::tcWINDOW, position));
 }
 
 void GameProbe::buttonUp(int button, TS_POINT position) {
-    platform_.injectMouseMove(gameToClient(position));
-    platform_.injectButtonUp(button, gameToClient(position));
+    platform_.injectMouseMove(gameToClient(TAV::tcWINDOW, position));
+    platform_.injectButtonUp(button, gameToClient(TAV::tcWINDOW, position));
 }
 
 void GameProbe::keyDown(int key, const std::u16string& text) {
