@@ -28,10 +28,6 @@ int complain(int status, const std::string& message) {
     return status;
 }
 
-std::string lineLabel(int line) {
-    return line == 0 ? std::string("end of script") : "line " + std::to_string(line);
-}
-
 // The exit status of a finished run, with the reason printed.
 int judge(int gameResult, const ScriptRunner& runner, const GameProbe& probe, const std::string& script) {
     if (probe.interrupted()) {

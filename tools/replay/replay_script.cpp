@@ -299,6 +299,10 @@ ParsedScript parseScript(std::string_view text) {
     return script;
 }
 
+std::string lineLabel(int line) {
+    return line == 0 ? std::string("end of script") : "line " + std::to_string(line);
+}
+
 std::string readScriptFile(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {

@@ -50,6 +50,9 @@ struct ParsedScript {
 
 ParsedScript parseScript(std::string_view text);
 
+// "line N" in messages, or "end of script" for the quit that ends it.
+std::string lineLabel(int line);
+
 // The script's text, or the reason it cannot be read in `error`.
 std::string readScriptFile(const std::string& path, std::string& error);
 

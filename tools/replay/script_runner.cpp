@@ -12,10 +12,6 @@ bool isHighSurrogate(char16_t character) {
     return character >= 0xD800 && character <= 0xDBFF;
 }
 
-std::string lineLabel(int line) {
-    return line == 0 ? std::string("end of script") : "line " + std::to_string(line);
-}
-
 std::string joined(const std::vector<std::string>& messages) {
     std::string text;
     for (const std::string& message : messages) {
