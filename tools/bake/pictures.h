@@ -19,6 +19,7 @@ void drawGuiPictures(ResourceTree& tree);
 void drawMenuPictures(ResourceTree& tree);
 void drawRewardPictures(ResourceTree& tree);
 void drawHelpPictures(ResourceTree& tree);
+void drawGameplayPictures(ResourceTree& tree);
 
 inline void drawPictures(ResourceTree& tree) {
     drawCursor(tree);
@@ -29,6 +30,7 @@ inline void drawPictures(ResourceTree& tree) {
     drawMenuPictures(tree);
     drawRewardPictures(tree);
     drawHelpPictures(tree);
+    drawGameplayPictures(tree);
 }
 
 }  // namespace bake
