@@ -37,6 +37,7 @@ constexpr int kPackWidth = 220;
 constexpr int kPackHeight = 260;
 constexpr Box kPackBody{10, 8, 200, 240};
 constexpr int kMarkerSize = 64;
+constexpr int kDotFrame = 20;
 
 void drawBackground(ResourceTree& tree) {
     Canvas canvas(kScreenWidth, kScreenHeight);
@@ -270,6 +271,19 @@ void drawPackItems(ResourceTree& tree) {
     menu::addPicture(tree, "menu_pack_new.png", fresh);
 }
 
+// The page dots: the current page's dot left, every other page's right.
+void drawPageDots(ResourceTree& tree) {
+    Canvas canvas(kDotFrame * 2, kDotFrame);
+    const double middle = kDotFrame / 2.0;
+    cairo_arc(canvas.cr(), middle, middle, 6, 0, 2 * std::numbers::pi);
+    setColour(canvas.cr(), palette::kGold);
+    cairo_fill(canvas.cr());
+    cairo_arc(canvas.cr(), kDotFrame + middle, middle, 5, 0, 2 * std::numbers::pi);
+    setColour(canvas.cr(), palette::kPaper, 0.45);
+    cairo_fill(canvas.cr());
+    menu::addPicture(tree, "menu_page_dot.png", canvas);
+}
+
 }  // namespace
 
 void drawMenuPictures(ResourceTree& tree) {
@@ -282,6 +296,7 @@ void drawMenuPictures(ResourceTree& tree) {
     drawStarPair(tree, "finish_star.png", kLargeStar);
     drawLevelItem(tree);
     drawPackItems(tree);
+    drawPageDots(tree);
 }
 
 }  // namespace bake

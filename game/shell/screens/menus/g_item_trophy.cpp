@@ -46,8 +46,10 @@ gItem_Trophy::gItem_Trophy(pugi::xml_node element, int32_t itemTag)
       descriptionText(readTrophyText(TAV::childByName(element, "fontDescr"))),
       bonusText(readTrophyText(TAV::childByName(element, "fontSunime"))) {
     TAV::parsePoint(TAV::readText(element.attribute("size")), size);
-    placeSprite(wonPicture);
-    placeSprite(unwonPicture);
+    const TAV::TS_POINT pictureShift{TAV::readInt(element.attribute("pic_shift_x"), 0),
+                                     TAV::readInt(element.attribute("pic_shift_y"), 0)};
+    placeSprite(wonPicture, pictureShift);
+    placeSprite(unwonPicture, pictureShift);
     if (const pugi::xml_node coin = TAV::childByName(element, "sunime")) {
         coinIcon = std::make_unique<TAV::G_SPRITE>(coin);
         if (coinIcon->transform() == nullptr) {
@@ -57,10 +59,11 @@ gItem_Trophy::gItem_Trophy(pugi::xml_node element, int32_t itemTag)
     }
 }
 
-void gItem_Trophy::placeSprite(TAV::G_SPRITE& sprite) {
+void gItem_Trophy::placeSprite(TAV::G_SPRITE& sprite, TAV::TS_POINT shift) {
     if (sprite.transform() == nullptr) {
         sprite.ownTransform();
     }
+    sprite.transform()->setPosition(static_cast<float>(shift.x), static_cast<float>(shift.y));
     sprite.transform()->parent = &transform;
 }
 

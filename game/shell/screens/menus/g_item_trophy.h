@@ -62,7 +62,8 @@ public:
     TAV::TS_POINT size{};
 
 private:
-    void placeSprite(TAV::G_SPRITE& sprite);
+    // The picture's place: "pic_shift_x" and "pic_shift_y" from the item's centre.
+    void placeSprite(TAV::G_SPRITE& sprite, TAV::TS_POINT shift);
 
     const TAV::gTrophy* trophy_ = nullptr;
     bool loaded_ = false;
