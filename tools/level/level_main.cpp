@@ -1,7 +1,7 @@
 // picture-cross-level: checks that puzzles have exactly one solution, grades
-// them, draws them to PNG and imports corpus clues for tests.
+// them, draws them to PNG and imports corpus clues for tests. Ctrl-C ends it
+// at once: it writes nothing in place (render writes beside and renames).
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -51,10 +51,6 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 done, 1 failed (unreadable input, failed write), 2 wrong\n"
     "usage, 3 a check failed (a puzzle is not unique or has no solution).\n";
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int) { interrupted = 1; }
 
 struct ToolOptions {
     std::string command;
@@ -215,10 +211,6 @@ bool checkPackSettings(const std::string& file) {
 int runEach(const ToolOptions& options) {
     int status = kExitDone;
     for (const std::string& file : options.files) {
-        if (interrupted) {
-            std::fprintf(stderr, "picture-cross-level: interrupted\n");
-            return kExitFailed;
-        }
         LoadedPuzzle loaded;
         std::string error;
         if (options.command != "render" && options.command != "import" &&
@@ -251,7 +243,5 @@ int main(int argc, char** argv) {
         std::printf("%s", kUsage);
         return kExitDone;
     }
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
     return runEach(options);
 }

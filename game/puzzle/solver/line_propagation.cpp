@@ -16,12 +16,11 @@ bool LinePropagator::propagate(Grid& grid, int& rounds) {
     return runRounds(grid, rounds);
 }
 
-bool LinePropagator::propagateFrom(Grid& grid, int row, int column) {
+bool LinePropagator::propagateFrom(Grid& grid, int row, int column, int& rounds) {
     std::fill(rowDirty_.begin(), rowDirty_.end(), 0);
     std::fill(columnDirty_.begin(), columnDirty_.end(), 0);
     rowDirty_[row] = 1;
     columnDirty_[column] = 1;
-    int rounds = 0;
     return runRounds(grid, rounds);
 }
 

@@ -18,7 +18,7 @@ public:
     // grows by the rounds it took.
     bool propagate(Grid& grid, int& rounds);
     // Only the row and column of a cell just set are looked at first.
-    bool propagateFrom(Grid& grid, int row, int column);
+    bool propagateFrom(Grid& grid, int row, int column, int& rounds);
 
 private:
     bool runRounds(Grid& grid, int& rounds);

@@ -1,10 +1,12 @@
-// Depth-first search over the cells line solving leaves open: guess a cell,
-// line-solve again, and back out on a contradiction.
+// Depth-first search over the cells probing leaves open: guess a cell, probe
+// again, and back out on a contradiction. Probing at every node costs more
+// per node but cuts the tree to a few guesses on hard boards.
 #include "game/puzzle/solver/solution_search.h"
 
 #include <limits>
+#include <utility>
 
-#include "game/puzzle/solver/line_propagation.h"
+#include "game/puzzle/solver/cell_probing.h"
 
 namespace game::solver {
 
@@ -16,9 +18,7 @@ public:
         : puzzle_(puzzle), propagator_(puzzle), limit_(limit), nodeLimit_(nodeLimit) {}
 
     SearchResult run() {
-        Grid grid = puzzle_.start;
-        int rounds = 0;
-        if (propagator_.propagate(grid, rounds)) explore(grid);
+        explore(puzzle_.start);
         return result_;
     }
 
@@ -45,11 +45,14 @@ private:
         return bestCell;
     }
 
-    void explore(const Grid& grid) {
+    void explore(Grid grid) {
         if (++result_.nodes > nodeLimit_) {
             result_.gaveUp = true;
             return;
         }
+        int probes = 0;
+        int rounds = 0;
+        if (probeToFixedPoint(propagator_, puzzle_, grid, probes, rounds) == ProbeOutcome::Contradiction) return;
         const int cell = branchCell(grid);
         if (cell < 0) {
             if (result_.solutions++ == 0) result_.firstSolution = grid;
@@ -59,7 +62,7 @@ private:
             if (finished()) return;
             Grid next = grid;
             next[cell] = guess;
-            if (propagator_.propagateFrom(next, cell / puzzle_.width, cell % puzzle_.width)) explore(next);
+            explore(std::move(next));
         }
     }
 

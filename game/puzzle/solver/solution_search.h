@@ -10,7 +10,7 @@ namespace game::solver {
 
 // Enough for every board the game ships, and it keeps a hopeless input from
 // running without end.
-inline constexpr int64_t kDefaultSearchNodeLimit = 2'000'000;
+inline constexpr int64_t kDefaultSearchNodeLimit = 200'000;
 
 struct SearchResult {
     int solutions = 0;      // 0, 1 or `limit` (stops counting there)
