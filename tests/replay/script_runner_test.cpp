@@ -27,6 +27,9 @@ public:
     void typeText(const std::u16string& text) override { note("text " + std::to_string(text.size())); }
     void requestClose() override { note("close"); }
     bool windowOpen(const std::string& name) const override { return openWindows.contains(name); }
+    std::vector<std::string> openWindowNames() const override {
+        return {openWindows.begin(), openWindows.end()};
+    }
     std::vector<std::string> takeNewErrors() override {
         std::vector<std::string> taken;
         taken.swap(errors);
@@ -121,6 +124,7 @@ class FailingScripts : public ScriptRunnerTest, public ::testing::WithParamInter
 
 TEST_P(FailingScripts, StopWithTheLineAndTheReason) {
     target.openWindows.insert("Title");
+    target.openWindows.insert("Title_Top");
     target.errors.push_back("Level: the file \"x.xml\" has no settings");
     target.shotProblem = "cannot write the shot \"/nowhere/a.png\"";
     EXPECT_EQ(play(GetParam().text, false), ScriptRunner::State::Failed);
@@ -132,11 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
     Replay, FailingScripts,
     ::testing::Values(
         FailingScript{"wait 1\nuntil window Players timeout 10\n",
-                      "line 2: the window \"Players\" did not open within 10 frames", kExitExpectation},
+                      "line 2: the window \"Players\" did not open within 10 frames (open: \"Title\", \"Title_Top\")", kExitExpectation},
         FailingScript{"# check\nexpect window Title closed\n",
-                      "line 2: expected the window \"Title\" closed, but it is open", kExitExpectation},
+                      "line 2: expected the window \"Title\" closed, but it is open (open: \"Title\", \"Title_Top\")", kExitExpectation},
         FailingScript{"expect window Title open\nexpect window Shop open\n",
-                      "line 2: expected the window \"Shop\" open, but it is closed", kExitExpectation},
+                      "line 2: expected the window \"Shop\" open, but it is closed (open: \"Title\", \"Title_Top\")", kExitExpectation},
         FailingScript{"wait 2\nexpect error none\n",
                       "line 2: expected no engine error, got \"Level: the file \"x.xml\" has no settings\"",
                       kExitExpectation},

@@ -129,6 +129,16 @@ bool GameProbe::windowOpen(const std::string& name) const {
     return windows != nullptr && windows->findOpen(name) != nullptr;
 }
 
+std::vector<std::string> GameProbe::openWindowNames() const {
+    std::vector<std::string> names;
+    if (const TAV::G_WINDOW_MANAGER* windows = TAV::G_WINDOW_MANAGER::latest()) {
+        for (const TAV::G_WINDOW* window : windows->openWindows()) {
+            names.push_back(window->name);
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> GameProbe::takeNewErrors() {
     errors_.poll();
     return errors_.take();

@@ -26,6 +26,7 @@ public:
     void attach(ScriptRunner& runner);
     void detach();
     bool interrupted() const { return interrupted_; }
+    uint32_t frames() const { return frames_; }
 
     void beforeUpdate() override;
     void afterDraw() override;
@@ -38,6 +39,7 @@ public:
     void typeText(const std::u16string& text) override;
     void requestClose() override;
     bool windowOpen(const std::string& name) const override;
+    std::vector<std::string> openWindowNames() const override;
     std::vector<std::string> takeNewErrors() override;
     void requestShot(const std::string& file) override;
     bool shotPending() const override { return !pendingShot_.empty(); }

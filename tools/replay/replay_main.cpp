@@ -59,6 +59,8 @@ int runGame(const ParsedScript& script, const ReplayOptions& options, const RunF
         const int gameResult = TAV::callCallback(TAV::onMain);
         probe.detach();
         status = judge(gameResult, runner, probe, options.script);
+        std::printf("picture-cross-replay: %u frames, %.2f s of game time\n", probe.frames(),
+                    static_cast<double>(probe.frames()) / kFramesPerSecond);
     }
     TAV::platform::install(nullptr);
     return status;

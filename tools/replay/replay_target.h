@@ -25,6 +25,8 @@ public:
     virtual void requestClose() = 0;
 
     virtual bool windowOpen(const std::string& name) const = 0;
+    // The open windows, topmost first: failures list them.
+    virtual std::vector<std::string> openWindowNames() const = 0;
     // The engine errors reported since the previous call.
     virtual std::vector<std::string> takeNewErrors() = 0;
 

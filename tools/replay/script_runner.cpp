@@ -12,10 +12,10 @@ bool isHighSurrogate(char16_t character) {
     return character >= 0xD800 && character <= 0xDBFF;
 }
 
-std::string joined(const std::vector<std::string>& messages) {
+std::string joined(const std::vector<std::string>& texts, const char* separator) {
     std::string text;
-    for (const std::string& message : messages) {
-        text += (text.empty() ? "\"" : "; \"") + message + "\"";
+    for (const std::string& item : texts) {
+        text += (text.empty() ? "\"" : separator + std::string("\"")) + item + "\"";
     }
     return text;
 }
@@ -130,15 +130,21 @@ ScriptRunner::Progress ScriptRunner::checkWindow(const ScriptCommand& command) {
             return Progress::Busy;
         }
         return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" did not open within " +
-                        std::to_string(command.frames) + " frames",
+                        std::to_string(command.frames) + " frames" + openList(),
                     kExitExpectation);
     }
     if (open == command.open) {
         return Progress::Done;
     }
     return fail(lineLabel(command.line) + ": expected the window \"" + command.text + "\" " +
-                    (command.open ? "open" : "closed") + ", but it is " + (open ? "open" : "closed"),
+                    (command.open ? "open" : "closed") + ", but it is " + (open ? "open" : "closed") + openList(),
                 kExitExpectation);
+}
+
+// What was open instead, for the failure message.
+std::string ScriptRunner::openList() const {
+    const std::vector<std::string> names = target_.openWindowNames();
+    return names.empty() ? std::string(" (no window is open)") : " (open: " + joined(names, ", ") + ")";
 }
 
 ScriptRunner::Progress ScriptRunner::checkErrors() {
@@ -146,7 +152,7 @@ ScriptRunner::Progress ScriptRunner::checkErrors() {
     if (errors.empty()) {
         return Progress::Done;
     }
-    return fail(lineLabel(currentLine()) + ": expected no engine error, got " + joined(errors),
+    return fail(lineLabel(currentLine()) + ": expected no engine error, got " + joined(errors, "; "),
                 kExitExpectation);
 }
 

@@ -45,6 +45,7 @@ private:
     Progress advanceCountdown(const ScriptCommand& command);
     Progress checkWindow(const ScriptCommand& command);
     Progress checkErrors();
+    std::string openList() const;
     Progress finishShot();
     void planPointer(const ScriptCommand& command);
     void planDrag(const ScriptCommand& command);
