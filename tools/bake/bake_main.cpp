@@ -11,6 +11,7 @@
 #include "tools/bake/bake_options.h"
 #include "tools/bake/fonts.h"
 #include "tools/bake/pictures.h"
+#include "tools/bake/puzzles.h"
 #include "tools/bake/resource_tree.h"
 #include "tools/bake/sounds.h"
 #include "tools/bake/strings_workbook.h"
@@ -31,6 +32,7 @@ bool makeContent(const bake::BakeOptions& options, bake::ResourceTree& tree, bak
     if (!bake::bakeStrings(tree, options.assets / "strings", characters, error)) return false;
     if (!bake::bakeFonts(tree, characters, error)) return false;
     bake::drawPictures(tree);
+    if (!bake::bakePuzzles(tree, options.assets, error)) return false;
     return bake::bakeSounds(tree, cache, error);
 }
 

@@ -16,6 +16,7 @@ void drawLoadingScreen(ResourceTree& tree);
 void drawSplashes(ResourceTree& tree);
 void drawShellPictures(ResourceTree& tree);
 void drawGuiPictures(ResourceTree& tree);
+void drawPackPictures(ResourceTree& tree);
 void drawMenuPictures(ResourceTree& tree);
 void drawRewardPictures(ResourceTree& tree);
 void drawHelpPictures(ResourceTree& tree);
@@ -27,6 +28,7 @@ inline void drawPictures(ResourceTree& tree) {
     drawSplashes(tree);
     drawShellPictures(tree);
     drawGuiPictures(tree);
+    drawPackPictures(tree);
     drawMenuPictures(tree);
     drawRewardPictures(tree);
     drawHelpPictures(tree);

@@ -15,8 +15,8 @@ inline constexpr int kClueStep = 18;
 inline constexpr int kBlockSide = 5;
 // The gap the board opens between blocks, as the level's negative "shiftBlock".
 inline constexpr int kBlockShift = -2;
-inline constexpr int kLargestCellSize = 56;
-inline constexpr int kSmallestCellSize = 12;
+inline constexpr int kLargestCellSize = 40;
+inline constexpr int kSmallestCellSize = 16;
 
 struct LevelLayout {
     int cellSize = 0;

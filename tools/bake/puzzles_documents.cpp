@@ -1,0 +1,157 @@
+// Writing the level, pack description and template profile documents.
+#include "tools/bake/puzzles_documents.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "tools/level/level_layout.h"
+#include "tools/level/loaded_puzzle.h"
+
+namespace bake {
+
+namespace {
+
+using game::solver::Cell;
+
+// What a new profile starts with: hearts, allowed errors per level, hints.
+constexpr int kStartHearts = 5;
+constexpr int kStartErrors = 3;
+constexpr int kStartHints = 3;
+constexpr int kHeartRefillSeconds = 1200;
+constexpr const char* kSoundVolume = "1";
+constexpr const char* kMusicVolume = "0.7";
+// Where the board and pack pictures live (tools/bake/picture_puzzles.cpp).
+constexpr const char* kGuiRepository = "data/share/image/gui";
+
+std::string pair(double first, double second) {
+    std::ostringstream text;
+    text << first << ' ' << second;
+    return text.str();
+}
+
+std::string documentText(const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    return text.str();
+}
+
+void addSprite(pugi::xml_node parent, const char* name, const std::string& picture, int width, int height) {
+    pugi::xml_node sprite = parent.append_child(name);
+    sprite.append_child("FILE").text().set((std::string(kGuiRepository) + " " + picture).c_str());
+    sprite.append_child("SIZE").text().set(pair(width, height).c_str());
+}
+
+int longestClue(const std::vector<game::solver::Clue>& clues) {
+    size_t longest = 1;  // an empty line still shows its 0
+    for (const auto& clue : clues) longest = std::max(longest, clue.size());
+    return static_cast<int>(longest);
+}
+
+void addSettings(pugi::xml_node level, const puzzles::PuzzleSource& source) {
+    const auto puzzle = game::solver::nonogramFromSolution(source.width, source.height, source.solution);
+    const int filled = static_cast<int>(std::count(source.solution.begin(), source.solution.end(), Cell::Filled));
+    const puzzles::LevelLayout layout = puzzles::chooseLayout(source.width, source.height, longestClue(puzzle.rowClues),
+                                                              longestClue(puzzle.columnClues), filled);
+    pugi::xml_node settings = level.append_child("settings");
+    settings.append_attribute("elSize").set_value(pair(layout.cellSize, layout.cellSize).c_str());
+    settings.append_attribute("grid").set_value(pair(source.width, source.height).c_str());
+    settings.append_attribute("block").set_value(pair(layout.blockColumns, layout.blockRows).c_str());
+    settings.append_attribute("shiftBlock").set_value(pair(layout.shiftBlock, layout.shiftBlock).c_str());
+    settings.append_attribute("position").set_value(pair(layout.centreX, layout.centreY).c_str());
+    settings.append_attribute("bonuses").set_value(layout.bonuses);
+    addSprite(settings, "block", "board_block.png", layout.blockColumns * layout.cellSize,
+              layout.blockRows * layout.cellSize);
+    for (const char* name : {"selection", "selection_yes", "selection_no"}) {
+        addSprite(settings, name, std::string(name) + ".png", layout.cellSize, layout.cellSize);
+    }
+}
+
+int typeOf(Cell cell) {
+    return cell == Cell::Filled  ? puzzles::kLevelCellFilled
+           : cell == Cell::Inert ? puzzles::kLevelCellInert
+                                 : puzzles::kLevelCellEmpty;
+}
+
+void addPackProgress(pugi::xml_node packs, const PackPlan& pack, bool opensFirstLevel) {
+    pugi::xml_node entry = packs.append_child("pack");
+    entry.append_attribute("id").set_value(pack.id);
+    for (size_t index = 0; index < pack.levels.size(); ++index) {
+        pugi::xml_node level = entry.append_child("level");
+        level.append_attribute("id").set_value(static_cast<int>(index) + 1);
+        level.append_attribute("stars").set_value(0);
+        level.append_attribute("lock").set_value(!(opensFirstLevel && index == 0));
+        level.append_attribute("best_time").set_value(0);
+        level.append_attribute("file").set_value(levelFileName(index).c_str());
+    }
+}
+
+void addStartingCounts(pugi::xml_node player) {
+    pugi::xml_node items = player.append_child("playeritems");
+    for (const auto& [name, count] : {std::pair{"health", kStartHearts}, std::pair{"errors", kStartErrors},
+                                      std::pair{"start_hint", kStartHints}}) {
+        pugi::xml_node item = items.append_child("item");
+        item.append_attribute("name").set_value(name);
+        item.append_attribute("count").set_value(count);
+    }
+}
+
+}  // namespace
+
+std::string levelFileName(size_t index) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02zu.xml", index + 1);
+    return name;
+}
+
+std::string levelFolder(int packId) { return kLevelFolder + std::to_string(packId); }
+
+std::string levelDocument(const PlannedLevel& level) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("level");
+    root.append_attribute("title").set_value(level.source.title.c_str());
+    addSettings(root, level.source);
+    pugi::xml_node cells = root.append_child("gElements");
+    for (const Cell cell : level.source.solution) cells.append_child("e").append_attribute("type").set_value(typeOf(cell));
+    return documentText(document);
+}
+
+std::string packsDescriptionDocument(const std::vector<PackPlan>& packs) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("packs");
+    for (const PackPlan& pack : packs) {
+        pugi::xml_node entry = root.append_child("pack");
+        entry.append_attribute("id").set_value(pack.id);
+        entry.append_attribute("key").set_value(pack.settings.key.c_str());
+        entry.append_attribute("stars2pass").set_value(pack.settings.starsToPass);
+        entry.append_attribute("price").set_value(pack.settings.price);
+        entry.append_attribute("path").set_value(levelFolder(pack.id).c_str());
+        addSprite(entry, "background", kPackPicturePrefix + std::to_string(pack.id) + ".png", kPackPictureWidth,
+                  kPackPictureHeight);
+    }
+    return documentText(document);
+}
+
+std::string templatePlayerDocument(const std::vector<PackPlan>& packs) {
+    pugi::xml_document document;
+    pugi::xml_node player = document.append_child("player");
+    player.append_attribute("name").set_value("");
+    player.append_attribute("sound_volume").set_value(kSoundVolume);
+    player.append_attribute("music_volume").set_value(kMusicVolume);
+    player.append_attribute("passed_tutorial").set_value(false);
+    player.append_attribute("game_cursor").set_value(true);
+    addStartingCounts(player);
+    pugi::xml_node progress = player.append_child("packs");
+    for (size_t index = 0; index < packs.size(); ++index) addPackProgress(progress, packs[index], index == 0);
+    player.append_child("statisctic");
+    pugi::xml_node hearts = player.append_child("health");
+    hearts.append_attribute("increment").set_value(false);
+    hearts.append_attribute("count").set_value(kStartHearts);
+    hearts.append_attribute("countdown").set_value(0);
+    hearts.append_attribute("time_refill_heart").set_value(kHeartRefillSeconds);
+    return documentText(document);
+}
+
+}  // namespace bake
