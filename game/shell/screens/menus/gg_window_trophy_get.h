@@ -22,7 +22,7 @@ inline constexpr size_t kTrophyBonusCapacity = 200;
 
 class GG_WINDOW_TROPHY_GET : public TAV::G_WINDOW, public TrophyShowingScreen {
 public:
-    explicit GG_WINDOW_TROPHY_GET(pugi::xml_node description);
+    explicit GG_WINDOW_TROPHY_GET(pugi::xml_node windowDescription);
 
     void showTrophy(TAV::gTrophy& trophy) override;
     void onDrawOver() override;
