@@ -32,7 +32,7 @@ TC_SOUND* acquireSound(const SoundEntry& entry) {
     // "streamed" in the catalogue file asks for the sound to be decoded whole.
     TC_SOUND* sound = record != nullptr ? tcREPOSITORY->getSound(*record, entry.streamed) : nullptr;
     if (sound == nullptr) {
-        reportError("Sound \"" + entry.name + "\" has no playable file \"" + entry.path + "\"");
+        reportError("Sound: \"" + entry.name + "\" has no playable file \"" + entry.path + "\"");
         return nullptr;
     }
     record->references += 1;
@@ -68,7 +68,7 @@ int gSoundCatalogue::readDescription(std::string_view resourceName) {
     if (root) {
         readGroups(root);
     } else {
-        reportError("Sound catalogue \"" + std::string(resourceName) + "\" has no \"sound\" element");
+        reportError("Sound: the catalogue \"" + std::string(resourceName) + "\" has no \"sound\" element");
     }
     tcREPOSITORY->releaseObject(document);
     return root ? 1 : -1;

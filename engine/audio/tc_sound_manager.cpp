@@ -76,7 +76,7 @@ TC_SOUND* TC_SOUND_MANAGER::adopt(TC_SOUND* sound, int opened, int* result) {
     }
     if (opened != 1) {
         delete sound;
-        reportError("Cannot decode sound: the data is not a playable Ogg Vorbis stream");
+        reportError("Sound: cannot decode the data: it is not a playable Ogg Vorbis stream");
         return nullptr;
     }
     AudioLockGuard guard;

@@ -209,7 +209,7 @@ int gPages::loadFile(std::string_view resourceName) {
     pugi::xml_document* document =
         tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
     if (document == nullptr) {
-        reportError("Paged grid: the description \"" + std::string(resourceName) + "\" cannot be had");
+        reportError("Paged grid: the description \"" + std::string(resourceName) + "\" cannot be read");
         return 0;
     }
     load(document->document_element());

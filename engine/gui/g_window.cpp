@@ -29,8 +29,8 @@ std::unique_ptr<G_SPRITE> readSpriteDescription(const std::string& resourceName)
     pugi::xml_document* document =
         tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
     if (document == nullptr) {
-        reportError("Window background: the sprite description \"" + resourceName +
-                    "\" cannot be had; the window has no tint");
+        reportError("Window: the background sprite description \"" + resourceName +
+                    "\" cannot be read; the window has no tint");
         return nullptr;
     }
     auto sprite = std::make_unique<G_SPRITE>(document->document_element());

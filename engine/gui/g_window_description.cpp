@@ -65,7 +65,7 @@ void readPosition(pugi::xml_node description, WindowAttributes& attributes) {
     }
     if (parseVector2(readText(position), attributes.position) < kPositionTokens) {
         attributes.position = {};
-        reportError("Window \"" + attributes.name + "\": \"_position\" needs two numbers, got \"" +
+        reportError("Window: \"_position\" of \"" + attributes.name + "\" needs two numbers, got \"" +
                     std::string(readText(position)) + "\"; (0, 0) is used");
     }
 }

@@ -37,12 +37,12 @@ G_WINDOW_MANAGER* G_WINDOW_MANAGER::latest() {
 
 bool G_WINDOW_MANAGER::loadList(std::string_view listName) {
     if (!factory) {
-        reportError("Window manager: no window factory to build \"" + std::string(listName) + "\"");
+        reportError("Window: no window factory to build \"" + std::string(listName) + "\"");
         return false;
     }
     pugi::xml_document* list = takeDocument(listName);
     if (list == nullptr) {
-        reportError("Window manager: the window list \"" + std::string(listName) + "\" cannot be had");
+        reportError("Window: the window list \"" + std::string(listName) + "\" cannot be read");
         return false;
     }
     for (const pugi::xml_node entry : list->document_element().children()) {
@@ -57,14 +57,14 @@ bool G_WINDOW_MANAGER::loadList(std::string_view listName) {
 void G_WINDOW_MANAGER::loadDescription(std::string_view fileName) {
     pugi::xml_document* description = takeDocument(fileName);
     if (description == nullptr) {
-        reportError("Window manager: the window description \"" + std::string(fileName) +
-                    "\" cannot be had");
+        reportError("Window: the window description \"" + std::string(fileName) +
+                    "\" cannot be read");
         return;
     }
     std::unique_ptr<G_WINDOW> window = factory(description->document_element());
     releaseResourceObject(description);
     if (window == nullptr) {
-        reportError("Window manager: no window could be built from \"" + std::string(fileName) + "\"");
+        reportError("Window: no window could be built from \"" + std::string(fileName) + "\"");
         return;
     }
     add(std::move(window));

@@ -66,20 +66,20 @@ int gPlayerList::load(const std::string& folder) {
     if (readResult != kFileOk) {
         if (readResult != kFileMissing) {
             fileMustBeKept_ = true;
-            reportError(error);
+            reportError("Player: " + error);
         }
         return readResult == kFileMissing ? kLoadNoFile : kLoadCannotOpen;
     }
     SaveContents contents;
     const DecodeReport report = decodeSave(bytes, readFormat_, makePlayer_, contents);
     if (report.usedOtherLayout) {
-        reportError(path + ": read with the layout of save version " +
+        reportError("Player: " + path + " was read with the layout of save version " +
                     std::to_string(report.layout.version) + ", not " +
                     std::to_string(readFormat_.version) + ", the only one that fits the file");
     }
     if (report.result == kDecodeDamaged) {
         setDamagedFileAside(folder, bytes);
-        reportError(path + " is damaged (" + report.damage + "); kept " +
+        reportError("Player: " + path + " is damaged (" + report.damage + "); kept " +
                     std::to_string(contents.profiles.size()) + " whole profiles, the file is kept as " +
                     kDamagedSaveFileName);
     }
@@ -108,7 +108,7 @@ int gPlayerList::setDamagedFileAside(const std::string& folder, std::span<const 
     const int result = replaceFileSafely(folder + kDamagedSaveFileName, bytes, error);
     if (result != kFileOk) {
         fileMustBeKept_ = true;
-        reportError(error);
+        reportError("Player: " + error);
         return result;
     }
     damagedFileSetAside_ = true;
@@ -117,7 +117,7 @@ int gPlayerList::setDamagedFileAside(const std::string& folder, std::span<const 
 
 int gPlayerList::save(const std::string& folder) const {
     if (fileMustBeKept_) {
-        reportError(folder + kSaveFileName +
+        reportError("Player: " + folder + kSaveFileName +
                     " was not saved: it holds profiles that could not be read or kept aside");
         return kFileWriteFailed;
     }
@@ -130,7 +130,7 @@ int gPlayerList::save(const std::string& folder) const {
     std::string error;
     const int result = replaceFileSafely(folder + kSaveFileName, bytes, error);
     if (result != kFileOk) {
-        reportError(error);
+        reportError("Player: " + error);
     }
     return result;
 }

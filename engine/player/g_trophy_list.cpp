@@ -12,13 +12,13 @@ namespace TAV {
 int gTrophyList::read(std::string_view resourceName) {
     pugi::xml_document* document = tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
     if (document == nullptr) {
-        reportError("Cannot load trophies \"" + std::string(resourceName) + "\"");
+        reportError("Trophies: cannot read \"" + std::string(resourceName) + "\"");
         return -1;
     }
     const int result = read(*document);
     tcREPOSITORY->releaseObject(document);
     if (result < 0) {
-        reportError("No \"trophies\" element in \"" + std::string(resourceName) + "\"");
+        reportError("Trophies: no \"trophies\" element in \"" + std::string(resourceName) + "\"");
     }
     return result;
 }

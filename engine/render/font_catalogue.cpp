@@ -15,7 +15,7 @@ bool FontCatalogue::load(std::string_view resourceName) {
     pugi::xml_document* document =
         tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
     if (document == nullptr) {
-        reportError("Fonts: the catalogue \"" + std::string(resourceName) + "\" cannot be had");
+        reportError("Fonts: the catalogue \"" + std::string(resourceName) + "\" cannot be read");
         return false;
     }
     const pugi::xml_node root = document->child("fonts");
@@ -40,7 +40,7 @@ void FontCatalogue::addFont(const std::string& name, std::string_view textureNam
     pugi::xml_document* table = tcREPOSITORY->getXmlDocument(tableName);
     if (table == nullptr) {
         reportError("Fonts: the glyph table \"" + std::string(tableName) + "\" of \"" + name +
-                    "\" cannot be had");
+                    "\" cannot be read");
         return;
     }
     TC_TEXTURE* texture = tcREPOSITORY->getTexture(textureName);

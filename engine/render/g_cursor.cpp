@@ -15,7 +15,7 @@ bool G_CURSOR::load(std::string_view resourceName) {
     pugi::xml_document* document =
         tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
     if (document == nullptr) {
-        reportError("Cursor: the description \"" + std::string(resourceName) + "\" cannot be had");
+        reportError("Cursor: the description \"" + std::string(resourceName) + "\" cannot be read");
         return false;
     }
     const pugi::xml_attribute fileAttribute = document->document_element().attribute("file");

@@ -32,7 +32,7 @@ int LocalisationTable::load(const pugi::xml_document& document) {
     const pugi::xml_node table =
         childByName(childByName(childByName(document, "Workbook"), "Worksheet"), "Table");
     if (!table) {
-        reportError("Localisation workbook has no Workbook/Worksheet/Table");
+        reportError("Localisation: the workbook has no Workbook/Worksheet/Table");
         return -1;
     }
     std::vector<Entry> entries;
@@ -57,7 +57,7 @@ int LocalisationTable::load(std::string_view resourceName) {
     }
     pugi::xml_document* document = tcREPOSITORY->getXmlDocument(resourceName);
     if (document == nullptr) {
-        reportError("Cannot load localisation table \"" + std::string(resourceName) + "\"");
+        reportError("Localisation: cannot read the table \"" + std::string(resourceName) + "\"");
         return -1;
     }
     const int result = load(*document);

@@ -215,7 +215,7 @@ bool TC_REPOSITORY::readBytes(ResourceRecord& record) {
     if (result == kReadOk) {
         return true;
     }
-    reportError("Cannot read resource \"" + displayName(record) + "\" (" + std::to_string(result) + ")");
+    reportError("Repository: cannot read \"" + displayName(record) + "\" (" + std::to_string(result) + ")");
     return false;
 }
 
@@ -224,7 +224,7 @@ bool TC_REPOSITORY::holdsOtherKind(const ResourceRecord& record, ResourceKind wa
     const bool holdsObject = record.kind == ResourceKind::Texture || record.kind == ResourceKind::Sound ||
                              record.kind == ResourceKind::XmlDocument;
     if (holdsObject && record.kind != wanted) {
-        reportError("Resource \"" + displayName(record) + "\" is already loaded as another kind");
+        reportError("Repository: \"" + displayName(record) + "\" is already loaded as another kind");
         return true;
     }
     return false;
@@ -329,7 +329,7 @@ void TC_REPOSITORY::freeObject(ResourceRecord& record) {
     } else if (madeByHandler) {
         ResourceKindHandler* handler = kindHandler(record.kind);
         if (handler == nullptr) {
-            reportError("No handler left to free \"" + displayName(record) + "\"");
+            reportError("Repository: no handler left to free \"" + displayName(record) + "\"");
         } else {
             handler->destroy(record.object);
         }

@@ -15,7 +15,7 @@ std::unique_ptr<pugi::xml_document> parseXmlDocument(std::span<const uint8_t> by
     if (result) {
         return document;
     }
-    reportError("XML parse error in \"" + std::string(source) + "\": " + result.description() +
+    reportError("XML: a parse error in \"" + std::string(source) + "\": " + result.description() +
                 " at offset " + std::to_string(result.offset));
     return nullptr;
 }

@@ -36,7 +36,7 @@ TC_CALLBACK* onResourceRelease = nullptr;
 TC_CALLBACK* onFrameStep = nullptr;
 
 float frameDelta = 0.0f;
-std::string lastError = "Created with Tavrine2 30.07.12";
+ErrorText lastError{"Created with Tavrine2 30.07.12"};
 
 void reportError(const std::string& message) {
     lastError = message;

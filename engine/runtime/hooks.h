@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/runtime/error_text.h"
 #include "engine/runtime/tc_callback.h"
 
 namespace TAV {
@@ -29,8 +30,8 @@ extern TC_CALLBACK* onFrameStep;
 // time base of every animation, bot, particle and transition.
 extern float frameDelta;
 
-// The engine's last non-fatal error text.
-extern std::string lastError;
+// The engine's last non-fatal error text, safe to use from any thread.
+extern ErrorText lastError;
 
 // Records a non-fatal error: sets lastError, then calls onError.
 void reportError(const std::string& message);

@@ -23,7 +23,7 @@ bool validCode(int code) {
 }
 
 void reportBadCode(const char* operation, int code) {
-    reportError(std::string("TC_INPUT: ") + operation + " with key code " + std::to_string(code) +
+    reportError(std::string("Input: ") + operation + " with key code " + std::to_string(code) +
                 " outside 0..255 ignored");
 }
 

@@ -36,8 +36,8 @@ int TC_WINDOW::create(const std::string& titleUtf8) {
 
 void TC_WINDOW::applyMode(int width, int height, bool fullscreen, bool desktopResolution) {
     if (width < 1 || height < 1) {
-        reportError("TC_WINDOW: mode " + std::to_string(width) + "x" + std::to_string(height) +
-                    " refused, the window keeps its mode");
+        reportError("Window: the mode " + std::to_string(width) + "x" + std::to_string(height) +
+                    " is refused; the window keeps its mode");
         return;
     }
     width_ = width;

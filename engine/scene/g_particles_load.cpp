@@ -23,7 +23,7 @@ TS_POINT screenSize() {
 }
 
 void refuse(const std::string& texture, const char* key, std::string_view value) {
-    reportError("Particles \"" + texture + "\": " + key + " \"" + std::string(value) +
+    reportError(std::string("Particles: ") + key + " \"" + std::string(value) + "\" of \"" + texture +
                 "\" makes no sense; the default is kept");
 }
 

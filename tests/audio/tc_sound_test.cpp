@@ -118,7 +118,7 @@ TEST_P(SoundBadInputTest, CreationFailsWithCannotDecodeAndKeepsNothing) {
         EXPECT_EQ(manager_.createSound(c.bytes, GetParam(), &result), nullptr);
         EXPECT_EQ(result, kSoundCannotDecode);
         EXPECT_EQ(manager_.soundCount(), 0u);
-        EXPECT_NE(lastError.find("Cannot decode sound"), std::string::npos);
+        EXPECT_TRUE(lastError.startsWith("Sound: cannot decode")) << lastError;
     }
 }
 

@@ -135,7 +135,7 @@ TEST(WindowCreateFailure, IsReportedInsteadOfClaimedAsSuccess) {
     lastError.clear();
     EXPECT_LT(window.create("nowhere"), 0);
     EXPECT_FALSE(window.exists());
-    EXPECT_FALSE(lastError.empty());
+    EXPECT_TRUE(lastError.startsWith("Window: ")) << lastError;
     platform::install(nullptr);
 }
 

@@ -144,7 +144,7 @@ TEST_F(Batching, RefusesMalformedDraws) {
     EXPECT_EQ(device_->draw(quad.vertices.data(), 4, nullptr, 6, texture(), kSpriteState), -1);
     EXPECT_EQ(device_->draw(quad.vertices.data(), 4, outside, 3, texture(), kSpriteState), -1);
     EXPECT_EQ(device_->draw(tooMany.data(), kBatchVertexCapacity + 1, nullptr, 0, texture(), kSpriteState), -1);
-    EXPECT_FALSE(lastError.empty());
+    EXPECT_TRUE(lastError.startsWith("Render: ")) << lastError;
     device_->endFrame();
     EXPECT_EQ(device_->statistics().drawCalls, 0);
     EXPECT_EQ(device_->statistics().flushes, 0);

@@ -197,7 +197,7 @@ TEST_F(GParticlesTest, MissingPictureLeavesTheDefaultTexture) {
     ASSERT_EQ(load(R"(<p texture="nowhere.png"/>)"), 1);
     EXPECT_EQ(described->acquireTexture(), -1);
     EXPECT_EQ(described->system().texture, device->defaultTexture());
-    EXPECT_FALSE(lastError.empty());
+    EXPECT_TRUE(lastError.startsWith("Particles: ")) << lastError;
 }
 
 TEST_F(GParticlesTest, LoadingAgainHandsTheTakenTextureBack) {

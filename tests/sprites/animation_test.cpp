@@ -153,7 +153,7 @@ TEST_F(AnimationTest, ZeroFramesOrCellsAreRefusedWithAnError) {
     G_ANIMATION animation(document.document_element());
     EXPECT_EQ(animation.frameCount(), 1);
     EXPECT_EQ(animation.grid(), (TS_POINT{1, 1}));
-    EXPECT_FALSE(lastError.empty());
+    EXPECT_TRUE(lastError.startsWith("Animation: ")) << lastError;
     animation.play();
     frameDelta = 1.0f;
     animation.setFramesPerSecond(5.0f);

@@ -130,7 +130,7 @@ TEST_F(FontTest, CatalogueWithoutItsRootFails) {
     EXPECT_FALSE(catalogue.load("data/share/font rootless.xml"));
     EXPECT_FALSE(catalogue.load("data/share/font absent.xml"));
     EXPECT_EQ(catalogue.size(), 0u);
-    EXPECT_FALSE(lastError.empty());
+    EXPECT_TRUE(lastError.startsWith("Fonts: ")) << lastError;
 }
 
 TEST_F(FontTest, FontReferencesNameACatalogueFont) {

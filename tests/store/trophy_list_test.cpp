@@ -59,7 +59,7 @@ TEST_F(TrophyListTest, KeepsTheEarlierListWhenAReadFails) {
         EXPECT_EQ(trophies.read(name), -1) << name;
         EXPECT_EQ(trophies.trophies().size(), 5u) << name;
     }
-    EXPECT_FALSE(lastError.empty());
+    EXPECT_TRUE(lastError.startsWith("Trophies: ")) << lastError;
 }
 
 TEST_F(TrophyListTest, OnlyATrophyWithExactlyOneConditionCanBeWon) {
