@@ -1,0 +1,47 @@
+// The line solver fixes exactly the cells every placement agrees on, treats
+// inert cells as gaps and reports lines no placement fits.
+#include "game/puzzle/solver/line_solver.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/puzzle_solver/solver_testing.h"
+
+namespace {
+
+using namespace solver_testing;
+
+struct LineCase {
+    const char* name;
+    game::solver::Clue clue;
+    std::string before;
+    std::string after;  // empty: no placement fits
+};
+
+class LineSolverTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineSolverTest, FixesTheCellsAllPlacementsShare) {
+    const LineCase& line = GetParam();
+    Grid cells = gridOf({line.before});
+    game::solver::LineSolver solver;
+    const bool fits = solver.solve(line.clue, cells);
+    ASSERT_EQ(fits, !line.after.empty());
+    if (fits) EXPECT_EQ(cells, gridOf({line.after}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineSolverTest,
+    ::testing::Values(LineCase{"OverlapOfALongRun", {3}, "?????", "??#??"},
+                      LineCase{"RunsThatFillTheLine", {3, 1}, "?????", "###.#"},
+                      LineCase{"EmptyClueEmptiesTheLine", {}, "????", "...."},
+                      LineCase{"KnownFilledCellAnchorsARun", {1}, "#???", "#..."},
+                      LineCase{"InertCellSplitsTheLine", {1, 1}, "?-?", "#-#"},
+                      LineCase{"RunCannotCrossAnInertCell", {2}, "?-??", ".-##"},
+                      LineCase{"KnownCellsThatAlreadyFit", {2}, ".##.", ".##."},
+                      LineCase{"NothingToDeduce", {1}, "???", "???"},
+                      LineCase{"RunLongerThanTheRoom", {3}, "?.?", ""},
+                      LineCase{"FilledCellWithEmptyClue", {}, "?#?", ""},
+                      LineCase{"TooManyFilledCells", {1}, "#.#", ""},
+                      LineCase{"RunTooLongBesideInert", {2}, "?-?", ""}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The complete search counts solutions up to two, and the grade tells line
+// solving from probing and guessing, on small boards written as pictures.
+#include "game/puzzle/solver/solution_search.h"
+
+#include <gtest/gtest.h>
+
+#include "game/puzzle/solver/difficulty_grade.h"
+#include "tests/puzzle_solver/solver_testing.h"
+
+namespace {
+
+using namespace solver_testing;
+using game::solver::Nonogram;
+
+struct BoardCase {
+    const char* name;
+    std::vector<std::string> picture;
+    int solutions;
+    bool lineSolvable;
+};
+
+class SolutionSearchTest : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(SolutionSearchTest, CountsSolutionsAndGrades) {
+    const BoardCase& board = GetParam();
+    const Nonogram puzzle = puzzleOf(board.picture);
+    const game::solver::SearchResult search = game::solver::countSolutions(puzzle);
+    EXPECT_FALSE(search.gaveUp);
+    EXPECT_EQ(search.solutions, board.solutions);
+    if (board.solutions == 1) EXPECT_EQ(search.firstSolution, gridOf(board.picture));
+    const game::solver::Deduction deduction = game::solver::deduce(puzzle);
+    EXPECT_TRUE(deduction.grade.consistent);
+    EXPECT_EQ(deduction.grade.lineSolvable, board.lineSolvable);
+    if (board.lineSolvable) EXPECT_EQ(deduction.grid, gridOf(board.picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SolutionSearchTest,
+    ::testing::Values(BoardCase{"Heart", {".#.#.", "#####", "#####", ".###.", "..#.."}, 1, true},
+                      BoardCase{"EmptyBoard", {"...", "...", "..."}, 1, true},
+                      BoardCase{"EmptyLinesBesideFullOnes", {"###", "...", "###"}, 1, true},
+                      BoardCase{"Diagonal", {"#.", ".#"}, 2, false},
+                      BoardCase{"InertCellsMakeTheDiagonalUnique", {"#-", "-#"}, 1, true},
+                      BoardCase{"InertRowOnly", {"---", "#.#"}, 1, true},
+                      BoardCase{"ManySolutionsStopAtTwo", {"#..", ".#.", "..#"}, 2, false}),
+    [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
+
+TEST(SolutionSearchTest, ContradictoryCluesHaveNoSolution) {
+    Nonogram puzzle = puzzleOf({"##", ".."});
+    puzzle.columnClues = {{1}, {}};
+    EXPECT_EQ(game::solver::countSolutions(puzzle).solutions, 0);
+    EXPECT_FALSE(game::solver::deduce(puzzle).grade.consistent);
+}
+
+TEST(SolutionSearchTest, UndecidedCellsStayUnknownInTheDeduction) {
+    const Nonogram puzzle = puzzleOf({"#..", ".#.", "...", "..."});
+    const game::solver::Deduction deduction = game::solver::deduce(puzzle);
+    EXPECT_EQ(game::solver::gridText(puzzle, deduction.grid), "??.\n??.\n...\n...\n");
+}
+
+TEST(SolutionSearchTest, NodeLimitGivesUpInsteadOfRunningOn) {
+    const game::solver::SearchResult search = game::solver::countSolutions(puzzleOf({"#..", ".#.", "..#"}), 2, 1);
+    EXPECT_TRUE(search.gaveUp);
+}
+
+}  // namespace
