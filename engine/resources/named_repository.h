@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/resources/resource_record.h"
+#include "engine/runtime/resource_record.h"
 
 namespace TAV {
 

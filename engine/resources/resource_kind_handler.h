@@ -5,7 +5,7 @@
 // Without a registered handler, getTexture and getSound return null.
 #pragma once
 
-#include "engine/resources/resource_record.h"
+#include "engine/runtime/resource_record.h"
 
 namespace TAV {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/resource_record.h"
+#include "engine/runtime/resource_record.h"
 
 namespace TAV {
 

@@ -1,7 +1,7 @@
 // The single game descriptor.
 #include "engine/runtime/tc_game.h"
 
-#include "engine/render/tc_render.h"
+#include "engine/runtime/mode_listener.h"
 #include "engine/runtime/tc_file_system.h"
 #include "engine/runtime/tc_window.h"
 
@@ -31,8 +31,8 @@ void TC_GAME::setWindowedOrFullscreen1024x768(bool fullscreenMode) {
     if (tcWINDOW != nullptr) {
         tcWINDOW->applyMode(kSize.x, kSize.y, fullscreen, desktopResolution);
     }
-    if (tcRENDER != nullptr) {
-        tcRENDER->setMode(kSize.x, kSize.y, fullscreen, desktopResolution);
+    if (TIModeListener* listener = modeListener()) {
+        listener->modeChanged(kSize.x, kSize.y, fullscreen, desktopResolution);
     }
 }
 

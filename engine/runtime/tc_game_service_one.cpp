@@ -17,6 +17,7 @@
 #include "engine/runtime/frame_observer.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/message_pump.h"
+#include "engine/runtime/mode_listener.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/tc_random.h"
@@ -59,6 +60,19 @@ bool createWindowAndInput() {
     return true;
 }
 
+// The render device follows the game's switches between windowed and
+// fullscreen.
+class RenderModeFollower : public TIModeListener {
+public:
+    void modeChanged(int width, int height, bool fullscreen, bool desktopResolution) override {
+        if (tcRENDER != nullptr) {
+            tcRENDER->setMode(width, height, fullscreen, desktopResolution);
+        }
+    }
+};
+
+RenderModeFollower renderModeFollower;
+
 // False when the device does not start: nothing could be drawn, so start-up
 // stops there with the device's reason.
 bool createRenderer() {
@@ -69,6 +83,7 @@ bool createRenderer() {
     }
     renderer->setMode(tcGAME->resolution.x, tcGAME->resolution.y, tcGAME->fullscreen,
                       tcGAME->desktopResolution);
+    setModeListener(&renderModeFollower);
     return true;
 }
 
@@ -96,7 +111,8 @@ void createRepository() {
     tcREPOSITORY->setKindHandler(ResourceKind::Sound, soundKindHandler());
 }
 
-// The audio pump: streams are refilled every 10 ms, off the main thread.
+// The audio pump: streams are refilled every kAudioPumpIntervalMs, off the
+// main thread.
 TC_THREAD* startAudioPump() {
     return TC_THREAD::start([](std::stop_token stop) {
         while (!stop.stop_requested()) {
@@ -231,6 +247,7 @@ int fShutdown() {
         tcGAME->audioThread = nullptr;
     }
     destroy(tcINPUT);
+    setModeListener(nullptr);
     destroy(tcRENDER);
     destroy(tcWINDOW);
     destroy(tcFRAME_TIMER);

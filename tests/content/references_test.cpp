@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bake_locations.h"
-#include "engine/resources/resource_record.h"
+#include "engine/runtime/resource_record.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_file_system.h"
 #include "tests/content/baked_content.h"

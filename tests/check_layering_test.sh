@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Shows that the layering check refuses what breaks the include layers and
+# accepts what keeps them: each case is one temporary source file in an
+# otherwise empty tree.
+set -u
+check=$(dirname "$0")/check_layering.sh
+failures=0
+
+# expect <accepted|refused> <file under the tree> <line of the file>
+expect() {
+    local outcome=$1 file=$2 text=$3 tree
+    tree=$(mktemp -d)
+    mkdir -p "$tree/engine" "$tree/game" "$tree/$(dirname "$file")"
+    printf '%s\n' "$text" >"$tree/$file"
+    if bash "$check" "$tree" >/dev/null; then
+        actual=accepted
+    else
+        actual=refused
+    fi
+    rm -rf "$tree"
+    if [[ $actual != "$outcome" ]]; then
+        echo "FAILED: $file with $text was $actual, expected $outcome"
+        failures=$((failures + 1))
+    fi
+}
+
+expect refused  engine/runtime/bad.cpp        '#include "engine/gui/g_window.h"'
+expect refused  engine/resources/bad.h        '#include "engine/render/tc_render.h"'
+expect refused  engine/render/sibling.cpp     '#include "engine/audio/tc_sound.h"'
+expect refused  engine/platform/sibling.cpp   '#include "engine/resources/tc_repository.h"'
+expect refused  engine/gui/above.cpp          '#include "engine/player/g_player.h"'
+expect refused  engine/runtime/impl.cpp       '#include "engine/platform/sdl_platform.h"'
+expect refused  engine/scene/game.cpp         '#include "game/shell/g_game.h"'
+expect refused  engine/render/sdl.cpp         '#include <SDL.h>'
+expect accepted engine/gui/below.cpp          '#include "engine/scene/tc_base.h"'
+expect accepted engine/player/below.cpp       '#include "engine/runtime/hooks.h"'
+expect accepted engine/runtime/interface.cpp  '#include "engine/platform/platform.h"'
+expect accepted engine/runtime/tc_game_service_one.cpp '#include "engine/audio/tc_sound_manager.h"'
+expect accepted game/shell/any.cpp            '#include "engine/player/g_player.h"'
+expect accepted engine/platform/sdl.cpp       '#include <SDL.h>'
+
+if (( failures > 0 )); then
+    exit 1
+fi
+echo "all layering cases behave"
