@@ -57,6 +57,15 @@ std::string withoutAttribute(const std::string& attribute) {
     return text.str();
 }
 
+std::string withAttribute(const char* attribute, const char* value) {
+    pugi::xml_document document;
+    document.load_string(levelXml({{"#."}}).c_str());
+    document.document_element().child("settings").attribute(attribute).set_value(value);
+    std::ostringstream text;
+    document.save(text);
+    return text.str();
+}
+
 class BrokenLevels : public LevelLoading, public ::testing::WithParamInterface<BrokenLevel> {};
 
 TEST_P(BrokenLevels, FailWithAMessageNamingTheFile) {
@@ -77,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "fewer than"},
         BrokenLevel{"ZeroBlockWidth", levelXml({{"#."}, "0 1"}), "block size"},
         BrokenLevel{"ZeroBlockHeight", levelXml({{"#."}, "1 0"}), "block size"},
+        BrokenLevel{"HugeGrid", withAttribute("grid", "100000 100000"), "larger than"},
+        BrokenLevel{"ZeroCellSize", withAttribute("elSize", "0 10"), "cell size"},
         BrokenLevel{"UnknownCellType", levelXml({{"#?"}}).replace(levelXml({{"#?"}}).find("101"), 3, "102"),
                     "unknown type 102"},
         BrokenLevel{"NoCells", "<l><settings elSize=\"10 10\" grid=\"1 1\" block=\"1 1\" shiftBlock=\"0 0\" "

@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"SingleCell", 2, 2, {{2, 2}}}),
     [](const ::testing::TestParamInfo<DragCase>& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(Selection, LinesReachingOutsideTheGridKeepOnlyTheCellsInside) {
+    ASSERT_TRUE(load({kSixBySix}));
+    EXPECT_EQ(positions(process.CellsOnLine(1, -3, 1, 1)), (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}}));
+    EXPECT_EQ(positions(process.CellsOnLine(5, 2, 1000000000, 2)), (std::vector<std::pair<int, int>>{{5, 2}}));
+    EXPECT_TRUE(process.CellsOnLine(0, 7, 0, 2000000000).empty());
+    EXPECT_TRUE(process.CellsOnLine(9, 0, 9, 5).empty());
+}
+
 TEST_F(Selection, HoverFollowsThePointerAndTheHighlightItsCell) {
     ASSERT_TRUE(load({kSixBySix}));
     moveTo(1, 4);

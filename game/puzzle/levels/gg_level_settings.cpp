@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr int kPairTokens = 2;
+// Far beyond any playable board; keeps the cell count well inside int.
+constexpr int kMaximumGridSide = 1000;
 
 bool fail(std::string_view levelName, const std::string& why) {
     TAV::reportError("Level: the file \"" + std::string(levelName) + "\" " + why);
@@ -73,11 +75,17 @@ bool readPictures(pugi::xml_node element, GG_LEVEL_SETTINGS& read, std::string_v
     return true;
 }
 
-// The board needs a complete, positive grid and positive block sizes;
+// The board needs a complete, positive grid, positive block and cell sizes;
 // anything else would divide by zero or lay out no cell.
 bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
     if (read.grid.x <= 0 || read.grid.y <= 0) {
         return fail(levelName, "has a grid without cells");
+    }
+    if (read.grid.x > kMaximumGridSide || read.grid.y > kMaximumGridSide) {
+        return fail(levelName, "has a grid larger than " + std::to_string(kMaximumGridSide) + " cells a side");
+    }
+    if (!(read.elSize.x > 0.0f) || !(read.elSize.y > 0.0f)) {
+        return fail(levelName, "has a cell size of 0 or less");
     }
     if (read.block.x <= 0 || read.block.y <= 0) {
         return fail(levelName, "has a block size of 0 or less");

@@ -2,12 +2,12 @@
 // level, the cell lookups, and the per-frame work and drawing of the board.
 #include "game/puzzle/process/gg_process.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
-#include "engine/runtime/tc_random.h"
 
 namespace game {
 namespace {
@@ -92,7 +92,7 @@ void GG_PROCESS::ChooseBonusCells(std::string_view levelName) {
         bonuses = candidates.size();
     }
     for (size_t chosen = 0; chosen < bonuses; ++chosen) {
-        const int pick = TAV::tcRANDOM->nextInt(0, static_cast<int>(candidates.size()));
+        const int pick = Random().nextInt(0, static_cast<int>(candidates.size()));
         candidates[static_cast<size_t>(pick)]->bonus = 1;
         candidates.erase(candidates.begin() + pick);
     }
@@ -111,6 +111,8 @@ void GG_PROCESS::Unload() {
     settings_ = nullptr;
 }
 
+TAV::TC_RANDOM& GG_PROCESS::Random() const { return TAV::tcRANDOM != nullptr ? *TAV::tcRANDOM : ownRandom_; }
+
 GG_ELEMENT* GG_PROCESS::CellAt(int row, int col) const {
     if (settings_ == nullptr || cells_.empty() || row < 0 || col < 0 || row >= settings_->rows() ||
         col >= settings_->columns()) {
@@ -121,15 +123,27 @@ GG_ELEMENT* GG_PROCESS::CellAt(int row, int col) const {
 
 std::vector<GG_ELEMENT*> GG_PROCESS::CellsOnLine(int row1, int col1, int row2, int col2) const {
     std::vector<GG_ELEMENT*> line;
+    if (settings_ == nullptr) {
+        return line;
+    }
     const bool vertical = std::abs(col2 - col1) < std::abs(row2 - row1);
     const int from = vertical ? row1 : col1;
     const int to = vertical ? row2 : col2;
+    // Only the part inside the grid is walked, so far-off ends cost nothing.
+    const int lineLength = vertical ? settings_->rows() : settings_->columns();
+    const int low = std::max(std::min(from, to), 0);
+    const int high = std::min(std::max(from, to), lineLength - 1);
+    if (low > high) {
+        return line;
+    }
     const int step = to >= from ? 1 : -1;
-    for (int at = from;; at += step) {
+    const int first = step > 0 ? low : high;
+    const int last = step > 0 ? high : low;
+    for (int at = first;; at += step) {
         if (GG_ELEMENT* cell = vertical ? CellAt(at, col1) : CellAt(row1, at)) {
             line.push_back(cell);
         }
-        if (at == to) {
+        if (at == last) {
             break;
         }
     }
@@ -146,7 +160,7 @@ GG_ELEMENT* GG_PROCESS::ChooseHintCell() const {
     if (candidates.empty()) {
         return nullptr;
     }
-    return candidates[static_cast<size_t>(TAV::tcRANDOM->nextInt(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<size_t>(Random().nextInt(0, static_cast<int>(candidates.size())))];
 }
 
 double GG_PROCESS::OpenedShare() const {

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "engine/scene/tc_bot_list.h"
+#include "engine/runtime/tc_random.h"
 #include "engine/runtime/ts_transform.h"
 #include "game/puzzle/board/gg_clue_painter.h"
 #include "game/puzzle/board/gg_element.h"
@@ -85,8 +86,9 @@ public:
     void LoadResources(const TAV::FontCatalogue& fonts);
     void ReleaseResources();
 
-    // Pointer handlers; `pointer` in screen pixels. kEventTaken when taken.
-    // The scene calls them only while the level is active and not paused.
+    // Pointer handlers, kEventTaken when taken. The scene passes every move
+    // (screen pixels) and calls them only while the level is active and not
+    // paused; a press or release acts at the last position moved to.
     int OnKeyDown(int key);
     int OnMouseMove(TAV::TS_VECTOR2 pointer);
     int OnKeyUp(int key);
@@ -105,7 +107,7 @@ public:
 
     // Starts the finale sweep over the picture at `speed` pixels per second;
     // `onFinished` runs when it ends. Returns the sweep's duration in seconds.
-    float StartSweep(float speed, TAV::TC_CALLBACK* onFinished);
+    float StartSweep(float speed, const TAV::TC_CALLBACK* onFinished);
     bool sweepRunning() const { return sweepRunning_; }
     // Gives every filled cell a copy of the end-of-level animation.
     void SetFinaleTemplate(const TAV::G_ANIMATION& finale);
@@ -129,6 +131,7 @@ private:
     void RefreshSelection();
     int PressTool(int key) const;
     void UpdateSweep();
+    TAV::TC_RANDOM& Random() const;
     void DrawMark(const GG_ELEMENT& cell, int tool, int count, TAV::TC_FONT* font, TAV::TS_COLOR fontColor,
                   TAV::TS_VECTOR2 countShift) const;
 
@@ -147,6 +150,8 @@ private:
     TAV::TS_TRANSFORM sweepA_;
     TAV::TS_TRANSFORM sweepB_;
     TAV::TC_BOT_LIST sweepBots_;
+    // Used only where the engine's generator does not exist (tools, tests).
+    mutable TAV::TC_RANDOM ownRandom_;
 };
 
 }  // namespace game

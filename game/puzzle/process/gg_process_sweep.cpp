@@ -8,16 +8,8 @@
 #include "game/puzzle/process/gg_process.h"
 
 namespace game {
-namespace {
 
-// A little slack so cells exactly on the line are not missed by rounding.
-constexpr float kSweepLineTolerance = 1.005f;
-
-float pointDistance(TAV::TS_VECTOR2 a, TAV::TS_VECTOR2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-}  // namespace
-
-float GG_PROCESS::StartSweep(float speed, TAV::TC_CALLBACK* onFinished) {
+float GG_PROCESS::StartSweep(float speed, const TAV::TC_CALLBACK* onFinished) {
     if (settings_ == nullptr) {
         return 0.0f;
     }
@@ -47,15 +39,17 @@ void GG_PROCESS::UpdateSweep() {
         return;
     }
     sweepBots_.update();
-    const TAV::TS_VECTOR2 a = sweepA_.getPosition();
-    const TAV::TS_VECTOR2 b = sweepB_.getPosition();
-    const float reachLimit = pointDistance(a, b) * kSweepLineTolerance;
+    // The segment always spans the board across its diagonal, so a cell is
+    // reached once the line through A and B has passed its centre. Testing
+    // "passed" rather than "on the line" keeps a long frame from stepping
+    // over a cell and leaving its finale unplayed.
+    const TAV::TS_VECTOR2 front = sweepA_.getPosition();
     for (GG_ELEMENT* cell : filledCells_) {
         if (!cell->finaleAnim || cell->finaleAnim->playing() || cell->finaleStarted != 0) {
             continue;
         }
         const TAV::TS_VECTOR2 centre = cell->Centre();
-        if (pointDistance(centre, a) + pointDistance(centre, b) <= reachLimit) {
+        if (centre.x + centre.y <= front.x + front.y) {
             cell->finaleAnim->play();
             cell->finaleStarted = 1;
         }
