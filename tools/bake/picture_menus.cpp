@@ -246,9 +246,9 @@ void packCard(cairo_t* cr, Colour band, Colour paper) {
 }
 
 void drawPackItems(ResourceTree& tree) {
+    // The pack's own card (its puzzles' colour and motif) lies over the top.
     Canvas open(kPackWidth, kPackHeight);
     packCard(open.cr(), palette::kTeal, palette::kPaper);
-    menu::grid(open.cr(), 50, 34, 24, {"..#..", ".###.", "#####", ".#.#.", ".#.#."});
     menu::addPicture(tree, "menu_pack_open.png", open);
 
     Canvas closed(kPackWidth, kPackHeight);

@@ -10,10 +10,12 @@ gPackItem::gPackItem(pugi::xml_node element, int32_t itemTag, int pack)
 
 void gPackItem::refresh(const PackItemState& state, const std::u16string& starsText, const std::u16string& numberText) {
     open = state.open;
-    show(kPackNewestMarkerId, state.newestOpen);
-    show(kPackNewMarkerId, !state.played);
+    // The looks first: showing a control shows everything inside it, and the
+    // markers may lie inside the open look.
     show(kPackOpenLookId, state.open);
     show(kPackClosedLookId, !state.open);
+    show(kPackNewestMarkerId, state.newestOpen);
+    show(kPackNewMarkerId, !state.played);
     show(kPackStarsTextId, state.open);
     show(kPackNumberTextId, !state.open);
     if (state.open) {
