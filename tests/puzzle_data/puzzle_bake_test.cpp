@@ -1,0 +1,86 @@
+// The bake's puzzle step: packs are read in play order, faulty puzzles stop
+// the bake with the file named, and a written level reads back as drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tools/bake/puzzles_documents.h"
+#include "tools/bake/puzzles_plan.h"
+#include "tools/level/loaded_puzzle.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PuzzlePlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("puzzle_plan_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        write("1_first/pack.txt", "key: pack_first\nstars2pass: 0\nprice: 0\n");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void write(const std::string& file, const std::string& text) {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << text;
+    }
+
+    bool plan(std::vector<bake::PackPlan>& packs, std::string& error) {
+        return bake::planPacks(root_, {"pz_plus", "pz_bar", "pz_corner", "pz_pair"}, packs, error);
+    }
+
+    fs::path root_;
+};
+
+TEST_F(PuzzlePlanTest, OrdersGivenOrderFirstThenByGrade) {
+    write("1_first/a_corner.txt", "title: pz_corner\n##.\n#..\n...\n");
+    write("1_first/b_plus.txt", "title: pz_plus\norder: 1\n.#.\n###\n.#.\n");
+    write("1_first/c_bar.txt", "title: pz_bar\n...\n###\n...\n");
+    std::vector<bake::PackPlan> packs;
+    std::string error;
+    ASSERT_TRUE(plan(packs, error)) << error;
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0].id, 1);
+    ASSERT_EQ(packs[0].levels.size(), 3u);
+    EXPECT_EQ(packs[0].levels[0].source.title, "pz_plus");
+    EXPECT_LE(packs[0].levels[1].grade.score, packs[0].levels[2].grade.score);
+}
+
+struct FaultCase {
+    const char* name;
+    const char* puzzle;
+    const char* expected;
+};
+
+class PuzzlePlanFaultTest : public PuzzlePlanTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(PuzzlePlanFaultTest, StopsTheBakeNamingTheFile) {
+    write("1_first/bad.txt", GetParam().puzzle);
+    std::vector<bake::PackPlan> packs;
+    std::string error;
+    EXPECT_FALSE(plan(packs, error));
+    EXPECT_NE(error.find("bad.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PuzzlePlanFaultTest,
+                         ::testing::Values(FaultCase{"NotUnique", "title: pz_pair\n#.\n.#\n", "is not unique"},
+                                           FaultCase{"UnknownTitle", "title: pz_unknown\n#\n", "en.tsv"},
+                                           FaultCase{"RaggedRows", "title: pz_pair\n##\n#\n", "cells wide"}),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(LevelDocumentWriteTest, AWrittenLevelReadsBackAsDrawn) {
+    bake::PlannedLevel level;
+    std::string error;
+    ASSERT_TRUE(puzzles::parsePuzzleSource("title: pz_bar\n-#.\n###\n...\n", "bar.txt", level.source, error));
+    puzzles::LoadedPuzzle loaded;
+    ASSERT_TRUE(puzzles::parseLevelDocument(bake::levelDocument(level), "01.xml", loaded, error)) << error;
+    EXPECT_EQ(*loaded.drawing, level.source.solution);
+    EXPECT_EQ(bake::levelFileName(0), "01.xml");
+    EXPECT_EQ(bake::levelFileName(29), "30.xml");
+}
+
+}  // namespace
