@@ -45,6 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardCase{"ManySolutionsStopAtTwo", {"#..", ".#.", "..#"}, 2, false}),
     [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
 
+// Unique, but line solving stalls: one probe settles it, and the grade counts it.
+TEST(SolutionSearchTest, BoardThatNeedsAProbeIsUniqueAndGradedHarder) {
+    const std::vector<std::string> picture{".#.##.", "#...##", "#...##", ".#.###", "..#.##", "##.###"};
+    const Nonogram puzzle = puzzleOf(picture);
+    EXPECT_EQ(game::solver::countSolutions(puzzle).solutions, 1);
+    const game::solver::Deduction deduction = game::solver::deduce(puzzle);
+    EXPECT_FALSE(deduction.grade.lineSolvable);
+    EXPECT_FALSE(deduction.grade.needsSearch);
+    EXPECT_GE(deduction.grade.probes, 1);
+    EXPECT_EQ(deduction.grid, gridOf(picture));
+    const int lineSolvableScore = game::solver::deduce(puzzleOf({".#.#.", "#####", "#####", ".###.", "..#.."})).grade.score;
+    EXPECT_GT(deduction.grade.score, lineSolvableScore);
+}
+
 TEST(SolutionSearchTest, ContradictoryCluesHaveNoSolution) {
     Nonogram puzzle = puzzleOf({"##", ".."});
     puzzle.columnClues = {{1}, {}};
