@@ -55,8 +55,8 @@ TEST(SolutionSearchTest, BoardThatNeedsAProbeIsUniqueAndGradedHarder) {
     EXPECT_FALSE(deduction.grade.needsSearch);
     EXPECT_GE(deduction.grade.probes, 1);
     EXPECT_EQ(deduction.grid, gridOf(picture));
-    const int lineSolvableScore = game::solver::deduce(puzzleOf({".#.#.", "#####", "#####", ".###.", "..#.."})).grade.score;
-    EXPECT_GT(deduction.grade.score, lineSolvableScore);
+    const Nonogram heart = puzzleOf({".#.#.", "#####", "#####", ".###.", "..#.."});
+    EXPECT_GT(deduction.grade.score, game::solver::deduce(heart).grade.score);
 }
 
 TEST(SolutionSearchTest, ContradictoryCluesHaveNoSolution) {

@@ -114,7 +114,9 @@ std::string levelDocument(const PlannedLevel& level) {
     root.append_attribute("title").set_value(level.source.title.c_str());
     addSettings(root, level.source);
     pugi::xml_node cells = root.append_child("gElements");
-    for (const Cell cell : level.source.solution) cells.append_child("e").append_attribute("type").set_value(typeOf(cell));
+    for (const Cell cell : level.source.solution) {
+        cells.append_child("e").append_attribute("type").set_value(typeOf(cell));
+    }
     return documentText(document);
 }
 
