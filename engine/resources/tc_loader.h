@@ -37,6 +37,11 @@ public:
     // The work function's result once it returned, else -1.
     int workResult() const;
 
+    // Works started by any loader that have not returned yet. A tool that
+    // drives frames on virtual time waits for them, so that the frame in
+    // which loading ends does not depend on the speed of the machine.
+    static int worksRunning();
+
 protected:
     // Derived loaders whose members the work uses call this first in their
     // destructor, before those members go.

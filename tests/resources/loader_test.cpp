@@ -1,5 +1,6 @@
 // TC_LOADER: the work runs once on a worker thread and reports back.
 #include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,36 @@ TEST(LoaderTest, ProgressIsClampedToPercent) {
     EXPECT_EQ(loader.progress(), 0);
     loader.setProgress(55);
     EXPECT_EQ(loader.progress(), 55);
+}
+
+}  // namespace
+}  // namespace TAV
+
+namespace TAV {
+namespace {
+
+std::atomic<bool> releaseWork{false};
+
+int workUntilReleased(TC_LOADER*) {
+    while (!releaseWork.load()) {
+        std::this_thread::yield();
+    }
+    return kWorkResult;
+}
+
+// Tools on virtual time wait while works run: the count must cover a work
+// from its start until its function returned, and no longer.
+TEST(LoaderTest, CountsWorksFromStartUntilTheyReturn) {
+    releaseWork = false;
+    const int before = TC_LOADER::worksRunning();
+    CountingLoader loader(&workUntilReleased);
+    EXPECT_EQ(TC_LOADER::worksRunning(), before) << "a loader that has not started runs nothing";
+    ASSERT_EQ(loader.start(), 1);
+    EXPECT_EQ(TC_LOADER::worksRunning(), before + 1);
+    releaseWork = true;
+    loader.wait();
+    EXPECT_EQ(TC_LOADER::worksRunning(), before);
+    EXPECT_EQ(loader.workResult(), kWorkResult);
 }
 
 }  // namespace
