@@ -1,11 +1,14 @@
 // The replay's frame observer and script target over the running game.
 #include "tools/replay/game_probe.h"
 
+#include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "engine/gui/g_window_manager.h"
 #include "engine/render/tc_render.h"
+#include "engine/resources/tc_loader.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_window.h"
 #include "tools/replay/client_position.h"
@@ -23,6 +26,10 @@ constexpr uint64_t kMillisecondsPerSecond = 1000;
 // The calendar date every replay starts on (2026-01-01, 00:00 UTC): a run
 // must not depend on the day it runs, and dates in profiles should look real.
 constexpr int64_t kReplayEpoch = 1767225600;
+// Real time a frame waits for loading work before the run goes on without
+// it (a work that waits for the main thread would otherwise never end).
+constexpr auto kLongestLoadingWait = std::chrono::seconds(60);
+constexpr auto kLoadingPoll = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -42,6 +49,7 @@ void GameProbe::detach() {
 }
 
 void GameProbe::beforeUpdate() {
+    waitForLoadingWork();
     keepGameTime();
     errors_.poll();
     if (interruptionRequested()) {
@@ -67,6 +75,21 @@ void GameProbe::keepGameTime() {
     }
     const uint32_t since = platform_.ticks() - startTicks_;
     platform_.setWallClock(kReplayEpoch + static_cast<int64_t>(since / kMillisecondsPerSecond));
+}
+
+// Loading work runs on a worker thread at the machine's speed, while frames
+// on virtual time cost almost nothing: without this wait, the frame in
+// which loading ends would change from run to run.
+void GameProbe::waitForLoadingWork() {
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestLoadingWait;
+    while (!loadingWaitTooLong_ && TAV::TC_LOADER::worksRunning() > 0 && !interruptionRequested()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            loadingWaitTooLong_ = true;
+            std::fprintf(stderr, "picture-cross-replay: loading work still runs after a minute; frames go on\n");
+            return;
+        }
+        std::this_thread::sleep_for(kLoadingPoll);
+    }
 }
 
 void GameProbe::afterDraw() {

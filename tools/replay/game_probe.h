@@ -47,6 +47,7 @@ public:
 
 private:
     void keepGameTime();
+    void waitForLoadingWork();
     void endRun();
 
     ScriptedPlatform& platform_;
@@ -57,6 +58,7 @@ private:
     uint32_t startTicks_ = 0;
     uint32_t frames_ = 0;
     bool interrupted_ = false;
+    bool loadingWaitTooLong_ = false;
     std::string pendingShot_;
     std::string shotResult_;
 };
