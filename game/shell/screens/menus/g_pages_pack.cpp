@@ -10,6 +10,7 @@
 #include "game/puzzle/levels/pack_description.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
+#include "game/shell/screens/menus/coin_purchase.h"
 #include "game/shell/screens/menus/g_pack_item.h"
 #include "game/shell/screens/menus/pack_item_state.h"
 
@@ -33,12 +34,15 @@ void openPackLevels(int packId) {
     gGAME->OpenLevels(packId, false);
 }
 
+// The product of the locked pack being asked about, kept by value: the
+// profile's progress may change before the answer comes.
+std::string pendingProductKey;
+
 // Answers of the locked-pack question: yes buys the pack's product, the
 // second answer asks the store to restore purchases, the third does nothing.
-void answerLockedPack(void* productKey, int answer) {
-    auto* key = static_cast<std::string*>(productKey);
+void answerLockedPack(void*, int answer) {
     if (answer == TAV::kAnswerYes) {
-        TAV::TC_IGP_MANAGER::instance()->purchase(*key);
+        TAV::TC_IGP_MANAGER::instance()->purchase(pendingProductKey);
     } else if (answer == TAV::kAnswerNo) {
         TAV::TC_IGP_MANAGER::instance()->restorePurchases();
     }
@@ -53,16 +57,14 @@ void buyPackForCoins(void*, bool yes) {
     if (!yes || pack == nullptr || player == nullptr) {
         return;
     }
-    if (pack->price < 0 || player->statistics.score < static_cast<uint32_t>(pack->price)) {
+    const CoinPurchase bought = buyPackWithCoins(*player, static_cast<uint32_t>(pack->id), pack->price);
+    if (bought == CoinPurchase::TooFewCoins) {
         gGAME->openWindow("Confirm_NoMoney", false);
         return;
     }
-    PackProgress* progress = player->findPack(static_cast<uint32_t>(pack->id));
-    if (progress == nullptr || progress->levels.empty()) {
+    if (bought != CoinPurchase::Bought) {
         return;
     }
-    player->statistics.score -= static_cast<uint32_t>(pack->price);
-    progress->levels.front().lock = 0;
     if (gameObjects != nullptr && gameObjects->windows != nullptr) {
         gameObjects->windows->refreshAll();
     }
@@ -118,7 +120,8 @@ void gPages_Pack::choosePackInFreeEdition(const gPackItem& item) {
         if (gGAME->edition().packLogicStars && pack != nullptr) {
             question->formatMessage(pack->starsToPass);
         }
-        question->answerCallback = {&answerLockedPack, &progress->inAppKey};
+        pendingProductKey = progress->inAppKey;
+        question->answerCallback = {&answerLockedPack, nullptr};
         return;
     }
     if (isPackOpen(progress)) {

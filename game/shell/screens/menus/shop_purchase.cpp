@@ -5,6 +5,7 @@
 #include "engine/player/g_store_item.h"
 #include "engine/player/tc_igp_manager.h"
 #include "game/shell/g_game.h"
+#include "game/shell/screens/menus/coin_purchase.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/screens/menus/level_session.h"
 
@@ -21,11 +22,9 @@ void buyStoreItem(const TAV::gStoreItem& item) {
         TAV::TC_IGP_MANAGER::instance()->purchase(item.InAppKey);
         return;
     }
-    if (item.price < 0 || player->statistics.score < static_cast<uint32_t>(item.price)) {
+    if (buyItemWithCoins(*player, item) != CoinPurchase::Bought) {
         return;
     }
-    player->setCount(item.name, player->count(item.name) + 1);
-    player->statistics.score -= static_cast<uint32_t>(item.price);
     level_session::itemBought(item.name);
     gGAME->SaveAll();
     if (gameObjects != nullptr && gameObjects->windows != nullptr) {
