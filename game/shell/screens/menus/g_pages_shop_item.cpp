@@ -83,6 +83,7 @@ void gPages_Shop_Item::showLabels() {
     } else {
         setLabel(kShopPriceId, price > 0 ? TAV::utf8ToUtf16(std::to_string(price)) : std::u16string());
     }
+    show(kShopCoinIconId, !inAppEdition() && price > 0);
     if (form != nullptr && pictureName != shownPicture_ && !pictureName.empty()) {
         swapImagePicture(*form, kShopPictureId, pictureName, resourcesLoaded);
         shownPicture_ = pictureName;

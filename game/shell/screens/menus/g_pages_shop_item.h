@@ -19,6 +19,8 @@ inline constexpr int kShopDescriptionId = 3;
 inline constexpr int kShopPriceId = 4;
 inline constexpr int kShopPictureId = 5;
 inline constexpr int kShopSoldOutId = 6;
+// The coin beside a price in coins.
+inline constexpr int kShopCoinIconId = 10;
 
 class gPages_Shop_Item : public FormPageItem {
 public:
