@@ -26,6 +26,11 @@ gPagesShop& GG_WINDOW_SHOP::shopPages() const { return *static_cast<gPagesShop*>
 void GG_WINDOW_SHOP::onRefresh() {
     shopPages().refresh();
     updatePageButtons();
+    // Restoring purchases means something only to a platform store.
+    if (TAV::TC_GUI_OBJECT* restore = findById(kShopRestoreId)) {
+        restore->setVisible(inAppEdition());
+        restore->setEnabled(inAppEdition());
+    }
     const GG_PLAYER* player = gGAME->currentPlayer();
     auto* coins = dynamic_cast<TAV::TC_GUI_WLABEL*>(findById(kShopCoinsId));
     if (player != nullptr && coins != nullptr) {
