@@ -15,6 +15,7 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
+#include "tools/view/view_level.h"
 #include "tools/view/view_options.h"
 #include "tools/view/view_resources.h"
 #include "tools/view/view_scene.h"
@@ -87,9 +88,9 @@ int run(view::ViewOptions options) {
     // Warnings below are about the picture, not about loading the folders.
     lastError.clear();
     std::vector<std::string> defaultTextured;
-    const std::string complaint = options.mode == view::ViewMode::Window
-                                      ? view::drawWindow(options, defaultTextured)
-                                      : view::drawView(options);
+    const std::string complaint = options.mode == view::ViewMode::Window  ? view::drawWindow(options, defaultTextured)
+                                  : options.mode == view::ViewMode::Level ? view::drawLevel(options)
+                                                                          : view::drawView(options);
     if (!lastError.empty()) {
         std::fprintf(stderr, "picture-cross-view: warning: %s\n", lastError.c_str());
     }

@@ -41,6 +41,10 @@ const char* const kUsage =
     "                   window's first line box and types the UTF-8 TEXT into it.\n"
     "--progress F       with --window: every progress bar, animation bar and\n"
     "                   simple slider shows the fraction F (0..1).\n"
+    "--level NAME       the gameplay scene with a level (resource name, e.g.\n"
+    "                   \"data/share/levels heart.xml\"), after S seconds (default 1).\n"
+    "--open R,C,R,C[,T] with --level: opens the line of cells from (R, C) to (R, C)\n"
+    "                   with tool T (1 fill, the default; 0 cross); repeatable.\n"
     "--check-textures   with --window: lists every control that draws the\n"
     "                   renderer's default texture (a picture the resources do\n"
     "                   not hold); the PNG is written all the same, and the exit\n"
@@ -84,7 +88,7 @@ private:
 
 std::string chooseMode(ViewOptions& options, ViewMode mode) {
     if (options.mode != ViewMode::None && options.mode != mode) {
-        return "choose one of --sprite, --nine-slice, --text, --particles and --window";
+        return "choose one of --sprite, --nine-slice, --text, --particles, --window and --level";
     }
     options.mode = mode;
     return {};
@@ -113,6 +117,14 @@ std::string readOption(std::string_view name, ArgumentReader& reader, ViewOption
     if (name == "--particles" || name == "--window") {
         options.description = value;
         return chooseMode(options, name == "--window" ? ViewMode::Window : ViewMode::Particles);
+    }
+    if (name == "--level") {
+        options.description = value;
+        return chooseMode(options, ViewMode::Level);
+    }
+    if (name == "--open") {
+        options.selections.push_back(value);
+        return {};
     }
     if (name == "--type") {
         options.typed = value;
@@ -163,7 +175,10 @@ std::string checkComplete(const ViewOptions& options) {
         return {};
     }
     if (options.mode == ViewMode::None) {
-        return "nothing to draw: give --sprite, --nine-slice, --text, --particles or --window";
+        return "nothing to draw: give --sprite, --nine-slice, --text, --particles, --window or --level";
+    }
+    if (!options.selections.empty() && options.mode != ViewMode::Level) {
+        return "--open goes with --level";
     }
     if (options.out.empty()) {
         return "--out FILE.png is required";

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace view {
 
-enum class ViewMode { None, Sprite, NineSlice, Text, Particles, Window };
+enum class ViewMode { None, Sprite, NineSlice, Text, Particles, Window, Level };
 
 struct ViewOptions {
     ViewMode mode = ViewMode::None;
     std::string description;  // resource name of a sprite, nine-slice, particle or window description
     float seconds = 0.0f;     // simulated time before particles or a window are drawn
     bool secondsGiven = false;
+    std::vector<std::string> selections;  // --open: "r,c,r,c[,tool]" applied to a level in order
     std::string typed;        // UTF-8 text typed into a window's first line box
     float progress = -1.0f;   // fraction a window's value controls show; negative: as described
     bool checkTextures = false;

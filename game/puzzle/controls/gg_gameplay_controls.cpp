@@ -125,6 +125,9 @@ void GG_GAMEPLAY_CONTROLS::LoadResources() {
     if (toolSwitch != nullptr) {
         toolSwitchForm.acquireResources();
         toolSwitch->setVisible(true);
+        // The switch places its knob only once its pictures are loaded:
+        // every level starts with the fill tool.
+        toolSwitch->setChecked(true, true);
     }
 }
 
