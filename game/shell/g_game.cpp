@@ -6,6 +6,8 @@
 #include "engine/audio/g_sound_catalogue.h"
 #include "engine/gui/g_window_manager.h"
 #include "engine/resources/localisation_table.h"
+#include "game/puzzle/gameplay/gg_gameplay.h"
+#include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/game_objects.h"
 
 namespace game {

@@ -6,16 +6,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "engine/gui/g_window_callback.h"
 #include "engine/player/tc_igp_delegate.h"
 #include "engine/render/g_animation.h"
 #include "engine/render/g_cursor.h"
 #include "engine/render/g_sprite.h"
+#include "game/puzzle/gameplay/gg_gameplay_shell.h"
 #include "game/puzzle/gg_player.h"
 #include "game/shell/game_configuration.h"
 #include "game/shell/sprite_screen_bars.h"
@@ -29,6 +34,7 @@ class gPages;
 class gPlayerList;
 class gStoreItemList;
 class gTrophy;
+class gCondition;
 class gTrophyList;
 class LocalisationTable;
 class FontCatalogue;
@@ -71,7 +77,7 @@ public:
 
 enum class GameState { Loading = 0, Running = 1 };
 
-class gGame : public TAV::TC_IGP_DELEGATE {
+class gGame : public TAV::TC_IGP_DELEGATE, public GG_GAMEPLAY_SHELL {
 public:
     gGame();
     ~gGame() override;
@@ -127,7 +133,6 @@ public:
 
     // Trophies.
     void ShowTrophy(TAV::gTrophy* trophy);
-    void setTrophyDelay(float seconds) { trophyQueue_.setDelay(seconds); }
 
     // Reached by the screens and the scene.
     const gEditionSettings& edition() const { return configuration.edition; }
@@ -148,8 +153,36 @@ public:
     void purchaseFailed(TAV::TC_IGP_PRODUCT* product, bool cancelled) override;
     void purchaseSucceeded(TAV::TC_IGP_PRODUCT* product) override;
 
+    // What the gameplay scene asks of the game around it.
+    GG_PLAYER* CurrentPlayer() override { return currentPlayer_; }
+    int CurrentPackId() const override;
+    int CurrentLevelId() const override;
+    const TAV::G_SPRITE* PackBackground() const override;
+    bool InAppEdition() const override { return !edition().inappFile.empty(); }
+    bool UsesHearts() const override { return edition().heart; }
+    bool StoreButtonSwitch() const override { return edition().storeButton; }
+    WinRules LevelWinRules() const override;
+    TAV::G_WINDOW_MANAGER* Windows() override;
+    const TAV::LocalisationTable* Texts() const override;
+    void TestTrophy(std::string_view name, int value) override;
+    void TestTrophy(std::string_view name, float value) override;
+    void HoldTrophyAnnouncements(float seconds) override { trophyQueue_.setDelay(seconds); }
+    void PrepareFinishWindow(const GG_LEVEL_RESULTS& results) override;
+    // No leaderboard service exists here: nothing is sent.
+    void SubmitScore(int) override {}
+    void SaveProfiles() override { SaveAll(); }
+    std::optional<std::u16string> ProductPrice(std::string_view product) const override;
+    bool StartPurchase(std::string_view product) override;
+    void FadeOut(std::function<void()> whenFaded) override;
+    void ShowLevelList() override;
+    void CloseTutorial() override;
+    void StartLevelTutorial() override;
+
     // The hooks' side: loading, the frame, input and shutdown.
     int initialise();
+    // The gameplay scene and its tutorial.
+    int createScene();
+    void destroyScene();
     int prepareWindows();
     void finishLoading();
     void update();
@@ -168,6 +201,10 @@ public:
     GameConfiguration configuration{&screenBars_};
 
 private:
+    bool tutorialRunning() const;
+    bool levelActive() const;
+    void awardIfMet(TAV::gTrophy* trophy, const TAV::gCondition& measured);
+    int readTutorial();
     int readTemplatePlayer(const TAV::SaveFormat& format);
     void readInAppProducts();
     int readWorldData();
@@ -176,6 +213,7 @@ private:
     void updateHeartRefill();
     void announceQueuedTrophy();
     void deliverProduct(const std::string& productName);
+    void tellScene(std::string_view action, std::string_view item);
 
     GameState state_ = GameState::Loading;
     bool cursorVisible_ = true;
@@ -187,8 +225,11 @@ private:
     const PackDescription* currentPack_ = nullptr;
     LevelProgress* currentLevel_ = nullptr;
     std::vector<std::shared_ptr<PackDescription>> packDescriptions_;
-    // Shared only so that this header needs no scene definition.
-    std::shared_ptr<GG_GAMEPLAY> gameplay_;
+    std::unique_ptr<GG_GAMEPLAY> gameplay_;
+    std::unique_ptr<GG_TUTORIAL> tutorial_;
+    // The edition's tutorial, kept from its reading until the scene exists.
+    pugi::xml_document tutorialDescription_;
+    std::function<void()> whenFadedOut_;
     std::u16string healthNotice_;
     bool purchaseBusy_ = false;
     bool purchaseDone_ = false;

@@ -5,6 +5,8 @@
 #include "engine/gui/g_window_manager.h"
 #include "engine/player/tc_igp_manager.h"
 #include "engine/runtime/hooks.h"
+#include "game/puzzle/gameplay/gg_gameplay.h"
+#include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/trophy_award.h"
@@ -24,6 +26,10 @@ void gGame::update() {
     if (purchaseBusy_) {
         purchaseAnimation_.update();
         return;
+    }
+    if (gameplay_ != nullptr) {
+        gameplay_->Update();
+        tutorial_->Update();
     }
     windows().update();
     announceQueuedTrophy();
@@ -53,6 +59,12 @@ void gGame::updateHeartRefill() {
 }
 
 void gGame::draw() {
+    if (gameplay_ != nullptr && gameplay_->active) {
+        gameplay_->Draw();
+        if (tutorialRunning()) {
+            tutorial_->Draw();
+        }
+    }
     windows().draw();
     if (purchaseBusy_) {
         purchaseBackground_.draw();
@@ -64,22 +76,45 @@ void gGame::draw() {
     }
 }
 
+bool gGame::levelActive() const { return gameplay_ != nullptr && gameplay_->active; }
+
 void gGame::pressKey(int key) {
-    if (!purchaseBusy_) {
-        windows().press(key);
+    if (purchaseBusy_) {
+        return;
     }
+    if (gameplay_ != nullptr) {
+        if (levelActive()) {
+            tutorial_->OnKeyDown(key);
+        }
+        gameplay_->OnKeyDown(key);
+    }
+    windows().press(key);
 }
 
 void gGame::releaseKey(int key) {
-    if (!purchaseBusy_) {
-        windows().release(key);
+    if (purchaseBusy_) {
+        return;
     }
+    if (gameplay_ != nullptr) {
+        gameplay_->OnKeyUp(key);
+        if (levelActive()) {
+            tutorial_->OnKeyUp(key);
+        }
+    }
+    windows().release(key);
 }
 
 void gGame::movePointer() {
-    if (!purchaseBusy_) {
-        windows().pointerMove();
+    if (purchaseBusy_) {
+        return;
     }
+    if (gameplay_ != nullptr) {
+        gameplay_->OnMouseMove();
+        if (levelActive()) {
+            tutorial_->OnMouseMove();
+        }
+    }
+    windows().pointerMove();
 }
 
 void gGame::pause() {
@@ -89,6 +124,11 @@ void gGame::pause() {
     if (TAV::gSOUND_CATALOGUE != nullptr) {
         TAV::gSOUND_CATALOGUE->setVolume(kMusicGroup, 0.0f);
         TAV::gSOUND_CATALOGUE->setVolume(kSoundsGroup, 0.0f);
+    }
+    // A finished board has nothing left to pause; its own sequence runs on.
+    if (levelActive() && gameplay_->paused == 0 && gameplay_->process.OpenedShare() < 1.0) {
+        gameplay_->Pause();
+        windows().open(kGameMenuWindow, false);
     }
     SaveAll();
 }

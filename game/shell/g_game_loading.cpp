@@ -39,12 +39,6 @@ int fail(const std::string& what) {
     return -1;
 }
 
-// A required data file named by the edition: its document must load.
-int requireDocument(const std::string& resourceName, const char* role) {
-    const TAV::RepositoryDocument document(resourceName);
-    return document.loaded() ? 1 : fail("the " + std::string(role) + " file \"" + resourceName + "\" cannot be had");
-}
-
 int readLeaderboards(const std::string& resourceName, LeaderboardList& leaderboards) {
     const TAV::RepositoryDocument document(resourceName);
     if (!document.loaded()) {
@@ -91,6 +85,19 @@ int gGame::initialise() {
     return readWorldData();
 }
 
+int gGame::readTutorial() {
+    const TAV::RepositoryDocument document(edition().tutorialFile);
+    // The "tutorial" element may be the root or one of its children.
+    const pugi::xml_node root = document.root();
+    const pugi::xml_node tutorial = std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
+    if (!tutorial) {
+        return fail("the tutorial \"" + edition().tutorialFile + "\" cannot be had or has no <tutorial>");
+    }
+    tutorialDescription_.reset();
+    tutorialDescription_.append_copy(tutorial);
+    return 1;
+}
+
 int gGame::readTemplatePlayer(const TAV::SaveFormat& format) {
     const TAV::RepositoryDocument document(edition().playerFile);
     if (!document.loaded()) {
@@ -114,7 +121,7 @@ void gGame::readInAppProducts() {
 // Steps 8 to 16 of the initialisation; every one but the leaderboards is required.
 int gGame::readWorldData() {
     GameObjects& objects = *gameObjects;
-    if (requireDocument(edition().tutorialFile, "tutorial") < 0) {
+    if (readTutorial() < 0) {
         return -1;
     }
     if (objects.sounds->readDescription(kSoundResource) < 0) {
@@ -169,9 +176,6 @@ int gGame::prepareWindows() {
         }
     }
     TAV::tcREPOSITORY->collect();
-    if (cursor_.sprite() != nullptr) {
-        cursor_.sprite()->bindTexture();
-    }
     for (const char* name : kPreparedWindows) {
         if (TAV::G_WINDOW* window = windows.find(name)) {
             window->loadResources();
@@ -182,6 +186,9 @@ int gGame::prepareWindows() {
 
 void gGame::finishLoading() {
     GameObjects& objects = *gameObjects;
+    if (cursor_.sprite() != nullptr) {
+        cursor_.sprite()->bindTexture();
+    }
     SelectPlayer(static_cast<GG_PLAYER*>(objects.players->current()));
     objects.sounds->playlistEnabled = true;
     objects.sounds->checkInterval = kPlaylistCheckInterval;

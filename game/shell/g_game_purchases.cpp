@@ -5,6 +5,7 @@
 #include "engine/player/g_store_item_list.h"
 #include "engine/player/g_trophy_list.h"
 #include "engine/player/tc_igp_product.h"
+#include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/trophy_rules.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* kHealthItem = "health";
 constexpr const char* kErrorsItem = "errors";
+constexpr const char* kSecondChanceProduct = "second_chance";
+constexpr const char* kBuyAction = "buy";
 
 // The store item's value for the profile's current count of that item;
 // negative when the store has no such step.
@@ -43,8 +46,11 @@ void gGame::purchaseStarted() {
     purchaseAnimation_.play();
 }
 
-void gGame::purchaseFailed(TAV::TC_IGP_PRODUCT*, bool) {
+void gGame::purchaseFailed(TAV::TC_IGP_PRODUCT* product, bool cancelled) {
     purchaseBusy_ = false;
+    if (product != nullptr && !cancelled && product->name == kSecondChanceProduct && gameplay_ != nullptr) {
+        gameplay_->OfferSecondChance();
+    }
     if (!purchaseDone_) {
         openWindow("purchase_fail", false);
     }
@@ -61,6 +67,12 @@ void gGame::purchaseSucceeded(TAV::TC_IGP_PRODUCT* product) {
     SaveAll();
 }
 
+void gGame::tellScene(std::string_view action, std::string_view item) {
+    if (gameplay_ != nullptr) {
+        gameplay_->OnPurchase(action, item);
+    }
+}
+
 void gGame::deliverProduct(const std::string& productName) {
     GG_PLAYER& profile = *currentPlayer_;
     if (productName.starts_with("pack")) {
@@ -75,6 +87,7 @@ void gGame::deliverProduct(const std::string& productName) {
         if (hearts >= 0) {
             profile.setCount(kHealthItem, hearts);
             refillAllHearts(profile);
+            tellScene(kBuyAction, kHealthItem);
             if (gameObjects->trophies->evaluate(kLivesTrophy, TAV::gCondition::measuredInt(kMeasuredHealth, hearts))) {
                 ShowTrophy(gameObjects->trophies->find(kLivesTrophy));
             }
@@ -83,10 +96,14 @@ void gGame::deliverProduct(const std::string& productName) {
         const int errors = boughtCount(profile, kErrorsItem);
         if (errors >= 0) {
             profile.setCount(kErrorsItem, errors);
+            tellScene(kBuyAction, kErrorsItem);
         }
     } else if (productName == "refill_health") {
         refillAllHearts(profile);
-    } else if (productName == "second_chance") {
+    } else if (productName == kSecondChanceProduct) {
+        if (gameplay_ != nullptr) {
+            gameplay_->ContinueLevel();
+        }
         profile.GainHeart();
     }
 }

@@ -143,6 +143,7 @@ void unregisterHooks() {
 int handleLoopEnd(void*) {
     loader.reset();
     if (gGAME != nullptr) {
+        gGAME->destroyScene();
         gGAME->shutdown();
         tcREPOSITORY->collect();
         gGAME->configuration.removeResourceList();

@@ -27,7 +27,7 @@ int loadGameWorld(TAV::TC_LOADER* loader) {
         return failLoading(loader);
     }
     loader->setProgress(kProgressWindows);
-    if (gGAME->prepareWindows() < 0) {
+    if (gGAME->createScene() < 0 || gGAME->prepareWindows() < 0) {
         return failLoading(loader);
     }
     loader->setProgress(kProgressRefreshing);
