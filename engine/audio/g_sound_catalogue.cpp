@@ -2,6 +2,7 @@
 #include "engine/audio/g_sound_catalogue.h"
 
 #include "engine/audio/tc_sound.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
@@ -59,19 +60,18 @@ void gSoundCatalogue::readGroups(pugi::xml_node root) {
 }
 
 int gSoundCatalogue::readDescription(std::string_view resourceName) {
-    pugi::xml_document* document =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
-    if (document == nullptr) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
+        reportError("Sound: the catalogue \"" + std::string(resourceName) + "\" cannot be read");
         return -1;
     }
-    const pugi::xml_node root = document->child("sound");
-    if (root) {
-        readGroups(root);
-    } else {
+    const pugi::xml_node root = document.document().child("sound");
+    if (!root) {
         reportError("Sound: the catalogue \"" + std::string(resourceName) + "\" has no \"sound\" element");
+        return -1;
     }
-    tcREPOSITORY->releaseObject(document);
-    return root ? 1 : -1;
+    readGroups(root);
+    return 1;
 }
 
 int gSoundCatalogue::loadGroup(std::string_view name) {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/gui/g_window_placement.h"
-#include "engine/resources/resource_release.h"
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/text_parse.h"
@@ -206,14 +205,12 @@ void gPages::readItems(pugi::xml_node element) {
 }
 
 int gPages::loadFile(std::string_view resourceName) {
-    pugi::xml_document* document =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
-    if (document == nullptr) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
         reportError("Paged grid: the description \"" + std::string(resourceName) + "\" cannot be read");
         return 0;
     }
-    load(document->document_element());
-    releaseResourceObject(document);
+    load(document.root());
     return 1;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/gui/g_window.h"
 
 #include "engine/gui/g_window_placement.h"
-#include "engine/resources/resource_release.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
@@ -24,18 +24,15 @@ int finishHidingThunk(void* window) {
 }
 
 // The sprite description named by the "background" element, read whole and
-// handed back at once; null (reported) when it cannot be had.
+// handed back at once; null (reported) when it cannot be read.
 std::unique_ptr<G_SPRITE> readSpriteDescription(const std::string& resourceName) {
-    pugi::xml_document* document =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
-    if (document == nullptr) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
         reportError("Window: the background sprite description \"" + resourceName +
                     "\" cannot be read; the window has no tint");
         return nullptr;
     }
-    auto sprite = std::make_unique<G_SPRITE>(document->document_element());
-    releaseResourceObject(document);
-    return sprite;
+    return std::make_unique<G_SPRITE>(document.root());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "engine/resources/resource_release.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
@@ -16,8 +16,19 @@ namespace {
 
 std::atomic<G_WINDOW_MANAGER*> latestManager{nullptr};
 
-pugi::xml_document* takeDocument(std::string_view name) {
-    return tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(name) : nullptr;
+// Null (reported) when the description cannot be read or built.
+std::unique_ptr<G_WINDOW> buildWindow(const WindowFactory& factory, std::string_view fileName) {
+    const RepositoryDocument description(fileName);
+    if (!description.loaded()) {
+        reportError("Window: the window description \"" + std::string(fileName) +
+                    "\" cannot be read");
+        return nullptr;
+    }
+    std::unique_ptr<G_WINDOW> window = factory(description.root());
+    if (window == nullptr) {
+        reportError("Window: no window could be built from \"" + std::string(fileName) + "\"");
+    }
+    return window;
 }
 
 }  // namespace
@@ -40,34 +51,24 @@ bool G_WINDOW_MANAGER::loadList(std::string_view listName) {
         reportError("Window: no window factory to build \"" + std::string(listName) + "\"");
         return false;
     }
-    pugi::xml_document* list = takeDocument(listName);
-    if (list == nullptr) {
+    const RepositoryDocument list(listName);
+    if (!list.loaded()) {
         reportError("Window: the window list \"" + std::string(listName) + "\" cannot be read");
         return false;
     }
-    for (const pugi::xml_node entry : list->document_element().children()) {
+    for (const pugi::xml_node entry : list.root().children()) {
         if (const pugi::xml_attribute file = entry.attribute("file")) {
             loadDescription(readText(file));
         }
     }
-    releaseResourceObject(list);
     return true;
 }
 
 void G_WINDOW_MANAGER::loadDescription(std::string_view fileName) {
-    pugi::xml_document* description = takeDocument(fileName);
-    if (description == nullptr) {
-        reportError("Window: the window description \"" + std::string(fileName) +
-                    "\" cannot be read");
-        return;
+    std::unique_ptr<G_WINDOW> window = buildWindow(factory, fileName);
+    if (window != nullptr) {
+        add(std::move(window));
     }
-    std::unique_ptr<G_WINDOW> window = factory(description->document_element());
-    releaseResourceObject(description);
-    if (window == nullptr) {
-        reportError("Window: no window could be built from \"" + std::string(fileName) + "\"");
-        return;
-    }
-    add(std::move(window));
 }
 
 G_WINDOW* G_WINDOW_MANAGER::add(std::unique_ptr<G_WINDOW> window) {

@@ -3,22 +3,18 @@
 
 #include <pugixml.hpp>
 
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/runtime/hooks.h"
 
 namespace TAV {
 
 std::unique_ptr<TC_FONT> loadControlFont(const std::string& descriptionName, TC_TEXTURE* page, int capacity) {
     auto font = std::make_unique<TC_FONT>();
-    pugi::xml_document* description =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(descriptionName) : nullptr;
-    if (description == nullptr) {
+    const RepositoryDocument description(descriptionName);
+    if (!description.loaded()) {
         reportError("GUI: the font description \"" + descriptionName + "\" cannot be loaded");
     }
-    font->create(description != nullptr ? description->child("font") : pugi::xml_node(), page, capacity);
-    if (description != nullptr) {
-        tcREPOSITORY->releaseObject(description);
-    }
+    font->create(description.document().child("font"), page, capacity);
     return font;
 }
 

@@ -13,7 +13,7 @@
 #include "engine/gui/tc_gui_panel.h"
 #include "engine/gui/tc_gui_panel9.h"
 #include "engine/gui/tc_gui_wlabel.h"
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/text_parse.h"
 #include "engine/runtime/utf.h"
@@ -28,15 +28,9 @@ constexpr std::array<const char*, TC_GUI_PANEL9::kPieceCount> kPieceAttributes{
 // The font description's "font" element is read at once and released again.
 std::unique_ptr<TC_GUI_LABEL> makeLabel(pugi::xml_node element, int controlId) {
     TC_TEXTURE* page = resolveTexture(element, "TEXTURE");
-    pugi::xml_document* description =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(readText(element.attribute("FONT"))) : nullptr;
-    auto label = std::make_unique<TC_GUI_LABEL>(controlId, description != nullptr ? description->child("font")
-                                                                                  : pugi::xml_node(),
-                                                page, attributeText(element, "TEXT"));
-    if (description != nullptr) {
-        tcREPOSITORY->releaseObject(description);
-    }
-    return label;
+    const RepositoryDocument description(readText(element.attribute("FONT")));
+    return std::make_unique<TC_GUI_LABEL>(controlId, description.document().child("font"), page,
+                                          attributeText(element, "TEXT"));
 }
 
 void readPanelScripts(GuiPanelBase& panel, pugi::xml_node element, bool replacesCommon) {

@@ -3,28 +3,35 @@
 
 #include <string>
 
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 
 namespace TAV {
 
+namespace {
+
+pugi::xml_node rootElement(pugi::xml_node document) {
+    return document.find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; });
+}
+
+}  // namespace
+
 int gTrophyList::read(std::string_view resourceName) {
-    pugi::xml_document* document = tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
-    if (document == nullptr) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
         reportError("Trophies: cannot read \"" + std::string(resourceName) + "\"");
         return -1;
     }
-    const int result = read(*document);
-    tcREPOSITORY->releaseObject(document);
+    const int result = read(document.document());
     if (result < 0) {
         reportError("Trophies: no \"trophies\" element in \"" + std::string(resourceName) + "\"");
     }
     return result;
 }
 
-int gTrophyList::read(const pugi::xml_document& document) {
-    const pugi::xml_node trophiesElement = childByName(document.document_element(), "trophies");
+int gTrophyList::read(pugi::xml_node document) {
+    const pugi::xml_node trophiesElement = childByName(rootElement(document), "trophies");
     if (!trophiesElement) {
         return -1;
     }

@@ -20,7 +20,7 @@ public:
     // is missing; the list read before is then kept.
     int read(std::string_view resourceName);
     // Every child element of the root's "trophies" element becomes a trophy.
-    int read(const pugi::xml_document& document);
+    int read(pugi::xml_node document);
 
     gTrophy* find(std::string_view name);
     // False for an unknown name; otherwise the trophy's own evaluation.

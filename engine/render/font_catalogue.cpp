@@ -1,6 +1,7 @@
 // The font catalogue and font references.
 #include "engine/render/font_catalogue.h"
 
+#include "engine/resources/repository_document.h"
 #include "engine/resources/resource_release.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
@@ -12,16 +13,14 @@ namespace TAV {
 FontCatalogue* fontCatalogue = nullptr;
 
 bool FontCatalogue::load(std::string_view resourceName) {
-    pugi::xml_document* document =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
-    if (document == nullptr) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
         reportError("Fonts: the catalogue \"" + std::string(resourceName) + "\" cannot be read");
         return false;
     }
-    const pugi::xml_node root = document->child("fonts");
+    const pugi::xml_node root = document.document().child("fonts");
     if (!root) {
         reportError("Fonts: \"" + std::string(resourceName) + "\" has no \"fonts\" root");
-        releaseResourceObject(document);
         return false;
     }
     for (const pugi::xml_node entry : root.children()) {
@@ -32,13 +31,12 @@ bool FontCatalogue::load(std::string_view resourceName) {
             addFont(std::string(readText(name)), readText(texture), readText(table));
         }
     }
-    releaseResourceObject(document);
     return true;
 }
 
 void FontCatalogue::addFont(const std::string& name, std::string_view textureName, std::string_view tableName) {
-    pugi::xml_document* table = tcREPOSITORY->getXmlDocument(tableName);
-    if (table == nullptr) {
+    const RepositoryDocument table(tableName);
+    if (!table.loaded()) {
         reportError("Fonts: the glyph table \"" + std::string(tableName) + "\" of \"" + name +
                     "\" cannot be read");
         return;
@@ -49,10 +47,9 @@ void FontCatalogue::addFont(const std::string& name, std::string_view textureNam
                     "\" cannot be loaded");
     }
     auto font = std::make_unique<TC_FONT>();
-    if (font->create(table->child("font"), texture, kFontBufferCapacity) != 1) {
+    if (font->create(table.document().child("font"), texture, kFontBufferCapacity) != 1) {
         reportError("Fonts: the glyph table of \"" + name + "\" has no glyphs");
     }
-    releaseResourceObject(table);
     fonts_.emplace(name, std::move(font));
 }
 

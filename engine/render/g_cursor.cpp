@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "engine/resources/resource_release.h"
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"
@@ -12,13 +11,12 @@
 namespace TAV {
 
 bool G_CURSOR::load(std::string_view resourceName) {
-    pugi::xml_document* document =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->getXmlDocument(resourceName) : nullptr;
-    if (document == nullptr) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
         reportError("Cursor: the description \"" + std::string(resourceName) + "\" cannot be read");
         return false;
     }
-    const pugi::xml_attribute fileAttribute = document->document_element().attribute("file");
+    const pugi::xml_attribute fileAttribute = document.root().attribute("file");
     if (!fileAttribute) {
         reportError("Cursor: \"" + std::string(resourceName) + "\" names no \"file\"");
     }
@@ -29,7 +27,6 @@ bool G_CURSOR::load(std::string_view resourceName) {
         sprite_->setFileName(file);
     }
     sprite_->setSpriteHotSpot(kHotSpotUpperLeft);
-    releaseResourceObject(document);
     return true;
 }
 

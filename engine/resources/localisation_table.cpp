@@ -1,7 +1,7 @@
 // LocalisationTable: reading the workbook and looking texts up.
 #include "engine/resources/localisation_table.h"
 
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/utf.h"
@@ -28,7 +28,7 @@ void readCells(pugi::xml_node row, int keyColumn, int valueColumn, LocalisationT
 
 }  // namespace
 
-int LocalisationTable::load(const pugi::xml_document& document) {
+int LocalisationTable::load(pugi::xml_node document) {
     const pugi::xml_node table =
         childByName(childByName(childByName(document, "Workbook"), "Worksheet"), "Table");
     if (!table) {
@@ -52,17 +52,12 @@ int LocalisationTable::load(const pugi::xml_document& document) {
 }
 
 int LocalisationTable::load(std::string_view resourceName) {
-    if (tcREPOSITORY == nullptr) {
-        return -1;
-    }
-    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(resourceName);
-    if (document == nullptr) {
+    const RepositoryDocument document(resourceName);
+    if (!document.loaded()) {
         reportError("Localisation: cannot read the table \"" + std::string(resourceName) + "\"");
         return -1;
     }
-    const int result = load(*document);
-    tcREPOSITORY->releaseObject(document);
-    return result;
+    return load(document.document());
 }
 
 std::string LocalisationTable::text(std::string_view key) const {

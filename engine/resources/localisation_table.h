@@ -27,7 +27,7 @@ public:
 
     // Replaces the entries with the workbook's rows: 1, or -1 (and the table
     // unchanged) when the document has no Workbook / Worksheet / Table.
-    int load(const pugi::xml_document& document);
+    int load(pugi::xml_node document);
     // The same from a repository document (such as "strings.xml"), whose
     // reference is released again; -1 when it cannot be had.
     int load(std::string_view resourceName);

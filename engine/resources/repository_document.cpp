@@ -21,4 +21,8 @@ pugi::xml_node RepositoryDocument::root() const {
     return document_ != nullptr ? document_->document_element() : pugi::xml_node();
 }
 
+pugi::xml_node RepositoryDocument::document() const {
+    return document_ != nullptr ? pugi::xml_node(*document_) : pugi::xml_node();
+}
+
 }  // namespace TAV

@@ -20,6 +20,9 @@ public:
     bool loaded() const { return document_ != nullptr; }
     // The root element; empty when not loaded.
     pugi::xml_node root() const;
+    // The document node above the root, for readers that look the root up by
+    // name; empty when not loaded.
+    pugi::xml_node document() const;
 
 private:
     pugi::xml_document* document_ = nullptr;

@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "engine/render/tc_render.h"
-#include "engine/resources/resource_release.h"
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_random.h"
 #include "engine/scene/g_particles.h"
@@ -26,14 +25,12 @@ int simulatedFrames(float seconds) {
 }  // namespace
 
 std::string drawParticles(const ViewOptions& options) {
-    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(options.description);
-    if (document == nullptr) {
+    const RepositoryDocument document(options.description);
+    if (!document.loaded()) {
         return "no description " + options.description;
     }
     G_PARTICLES particles;
-    const int read = particles.load(document->document_element());
-    releaseResourceObject(document);
-    if (read != 1) {
+    if (particles.load(document.root()) != 1) {
         return "the particle description " + options.description + " is not sound: " + lastError;
     }
     particles.acquireTexture();

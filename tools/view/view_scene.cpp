@@ -9,8 +9,7 @@
 #include "engine/render/g_nine_slice.h"
 #include "engine/render/g_sprite.h"
 #include "engine/render/tc_render.h"
-#include "engine/resources/resource_release.h"
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/utf.h"
 
@@ -32,14 +31,12 @@ std::unique_ptr<G_SPRITE> readSprite(pugi::xml_node root) {
 }
 
 std::string drawSprite(const ViewOptions& options) {
-    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(options.description);
-    if (document == nullptr) {
+    const RepositoryDocument document(options.description);
+    if (!document.loaded()) {
         return "no description " + options.description;
     }
-    const pugi::xml_node root = document->document_element();
-    std::unique_ptr<G_SPRITE> sprite = readSprite(root);
-    const bool placed = childByName(root, "POS") || childByName(root, "TRANSFORM");
-    releaseResourceObject(document);
+    std::unique_ptr<G_SPRITE> sprite = readSprite(document.root());
+    const bool placed = childByName(document.root(), "POS") || childByName(document.root(), "TRANSFORM");
     if (!placed) {
         sprite->transform()->setPosition(kCentreX, kCentreY);
     }
@@ -51,13 +48,12 @@ std::string drawSprite(const ViewOptions& options) {
 }
 
 std::string drawNineSlice(const ViewOptions& options) {
-    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(options.description);
-    if (document == nullptr) {
+    G_NINE_SLICE frame;
+    if (const RepositoryDocument document(options.description); document.loaded()) {
+        frame.loadFromXml(document.root());
+    } else {
         return "no description " + options.description;
     }
-    G_NINE_SLICE frame;
-    frame.loadFromXml(document->document_element());
-    releaseResourceObject(document);
     frame.bind();
     frame.setTotalSize(options.width, options.height);
     frame.transform().setPosition(kCentreX, kCentreY);

@@ -6,8 +6,7 @@
 #include <cmath>
 
 #include "engine/gui/g_window_placement.h"
-#include "engine/resources/resource_release.h"
-#include "engine/resources/tc_repository.h"
+#include "engine/resources/repository_document.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"
 #include "tools/view/view_scene.h"
@@ -67,8 +66,8 @@ std::string runWindow(G_WINDOW_MANAGER& manager, G_WINDOW& window, const ViewOpt
 }  // namespace
 
 std::string drawWindow(const ViewOptions& options, std::vector<std::string>& defaultTextured) {
-    pugi::xml_document* document = tcREPOSITORY->getXmlDocument(options.description);
-    if (document == nullptr) {
+    const RepositoryDocument document(options.description);
+    if (!document.loaded()) {
         return "no description " + options.description;
     }
     TC_INPUT input;
@@ -76,17 +75,15 @@ std::string drawWindow(const ViewOptions& options, std::vector<std::string>& def
     frameDelta = kFrameStep;
     G_WINDOW_MANAGER manager;
     manager.factory = makeEngineWindow;
-    const pugi::xml_node description = document->document_element();
+    const pugi::xml_node description = document.root();
     G_WINDOW* window = manager.add(makeEngineWindow(description));
     if (window == nullptr) {
-        releaseResourceObject(document);
         return options.description + " is no window of the engine's classes (its \"_type\")";
     }
     manager.open(window->name, false);
     if (options.checkTextures) {
         defaultTextured = findDefaultTextures(*window, description);
     }
-    releaseResourceObject(document);
     if (std::string complaint = runWindow(manager, *window, options); !complaint.empty()) {
         return complaint;
     }
