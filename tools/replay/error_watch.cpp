@@ -7,7 +7,7 @@
 
 namespace replay {
 
-ErrorWatch::ErrorWatch() : lastSeen_(TAV::lastError) {
+ErrorWatch::ErrorWatch() : lastSeenWrite_(TAV::lastError.writeCount()) {
     if (TAV::onError == nullptr) {
         callback_ = TAV::createCallback(&ErrorWatch::errorReported, "", this);
         TAV::onError = callback_;
@@ -22,23 +22,25 @@ ErrorWatch::~ErrorWatch() {
 }
 
 int ErrorWatch::errorReported(void* watch) {
-    static_cast<ErrorWatch*>(watch)->note(true);
+    static_cast<ErrorWatch*>(watch)->poll();
     return 0;
 }
 
+// Called right after each report through the hook, a write is seen with
+// its own text; between polls only the latest text of several is left.
 void ErrorWatch::poll() {
-    note(false);
-}
-
-// A report through the hook counts even when it repeats the previous text.
-void ErrorWatch::note(bool reported) {
     std::lock_guard lock(mutex_);
-    if (!reported && TAV::lastError == lastSeen_) {
+    const uint64_t write = TAV::lastError.writeCount();
+    if (write == lastSeenWrite_) {
         return;
     }
-    lastSeen_ = TAV::lastError;
-    fresh_.push_back(lastSeen_);
-    std::fprintf(stderr, "picture-cross-replay: engine error: %s\n", lastSeen_.c_str());
+    lastSeenWrite_ = write;
+    const std::string text = TAV::lastError.str();
+    if (text.empty()) {
+        return;
+    }
+    fresh_.push_back(text);
+    std::fprintf(stderr, "picture-cross-replay: engine error: %s\n", text.c_str());
 }
 
 std::vector<std::string> ErrorWatch::take() {
