@@ -8,12 +8,29 @@
 
 #include "engine/gui/gui_reader_common.h"
 #include "engine/gui/gui_reader_controls.h"
+#include "engine/resources/xml_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 
 namespace TAV {
 
 namespace {
+
+// Controls nest through "CONTEXT" (two elements a level) and are read
+// recursively; the bound keeps any tree, wherever it was parsed, off the end
+// of the stack.
+constexpr int kMaxControlNesting = kMaxElementNesting / 2;
+
+// Per thread: the loading worker builds windows while the main thread may too.
+thread_local int controlNesting = 0;
+
+class NestingLevel {
+public:
+    NestingLevel() { ++controlNesting; }
+    ~NestingLevel() { --controlNesting; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+};
 
 struct ControlType {
     const char* name;
@@ -68,6 +85,12 @@ std::unique_ptr<TC_GUI_OBJECT> readControl(pugi::xml_node element) {
     if (const char* missing = missingAttribute(element, *type)) {
         reportError(std::string("GUI: a \"") + element.name() + "\" control lacks \"" + missing +
                     "\" and is skipped");
+        return nullptr;
+    }
+    const NestingLevel level;
+    if (controlNesting > kMaxControlNesting) {
+        reportError("GUI: controls nested more than " + std::to_string(kMaxControlNesting) +
+                    " levels deep are skipped");
         return nullptr;
     }
     return type->build(element, readInt(element.attribute("ID"), 0));

@@ -12,8 +12,18 @@
 
 namespace TAV {
 
-// Null when the bytes are not a well-formed document; the parser's complaint
-// (naming `source`) is then reported through lastError.
+// The deepest element nesting a description may have. Readers walk nested
+// elements recursively, so an unbounded depth could overflow the stack; our
+// deepest description nests about a dozen levels.
+inline constexpr int kMaxElementNesting = 128;
+
+// True when some element of `node` lies more than `limit` levels below it.
+// Walks without recursion, so any depth is safe to measure.
+bool nestsDeeperThan(pugi::xml_node node, int limit);
+
+// Null when the bytes are not a well-formed document or nest elements deeper
+// than kMaxElementNesting; the complaint (naming `source`) is then reported
+// through lastError.
 std::unique_ptr<pugi::xml_document> parseXmlDocument(std::span<const uint8_t> bytes,
                                                      std::string_view source);
 

@@ -178,5 +178,28 @@ TEST_F(ReaderTest, ScriptHooksAreNamedButUnbound) {
     slider->setValue(50.0f);
 }
 
+// A hostile description nests thousands of panels; the reader stops at its
+// bound instead of overflowing the stack, and keeps what lies above it.
+TEST_F(ReaderTest, DeeplyNestedControlsStopAtTheBound) {
+    constexpr int kHostileDepth = 13000;
+    std::string xml;
+    for (int level = 0; level < kHostileDepth; ++level) {
+        xml += R"(<IMAGE ID="1" TEXTURE="data/gui panel.png"><CONTEXT>)";
+    }
+    for (int level = 0; level < kHostileDepth; ++level) {
+        xml += "</CONTEXT></IMAGE>";
+    }
+    lastError.clear();
+    const auto control = read(xml);
+    ASSERT_NE(control, nullptr);
+    int depth = 1;
+    for (const TC_GUI_OBJECT* below = control.get(); !below->children.empty(); ++depth) {
+        below = below->children.front().get();
+    }
+    EXPECT_GT(depth, 16) << "ordinary nesting is kept";
+    EXPECT_LT(depth, kHostileDepth);
+    EXPECT_TRUE(lastError.startsWith("GUI: ")) << lastError;
+}
+
 }  // namespace
 }  // namespace TAV::test
