@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"until window Title timeout soon", "not a duration"},
                       BadLine{"expect window Title ajar", "expect window NAME open|closed"},
                       BadLine{"expect error some", "expect error none"},
-                      BadLine{"quit now", "quit"}));
+                      BadLine{"quit now", "quit"},
+                      BadLine{"\x01\x7fwait 1", "unknown command \"??wait\""}));
 
 TEST(ReplayScript, EveryScriptEndsWithOneQuit) {
     const ParsedScript plain = parseScript("wait 1\r\nkey Space\r\n");

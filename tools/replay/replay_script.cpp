@@ -2,6 +2,7 @@
 #include "tools/replay/replay_script.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,16 @@ namespace {
 // A day of game time: longer waits are typing mistakes, not plans.
 constexpr int kMostFrames = 24 * 60 * 60 * kFramesPerSecond;
 constexpr int kMostCoordinate = 100000;
+
+// Control bytes of a file that is no script would garble the terminal.
+std::string printable(std::string word) {
+    for (char& byte : word) {
+        if (static_cast<unsigned char>(byte) < ' ' || byte == '\x7f') {
+            byte = '?';
+        }
+    }
+    return word;
+}
 
 ScriptCommand commandOf(CommandKind kind) {
     ScriptCommand command;
@@ -257,7 +268,7 @@ private:
         const LineWords words(withoutComment(line));
         const auto reader = readers().find(words[0]);
         if (reader == readers().end()) {
-            complain("unknown command \"" + words[0] + "\"");
+            complain("unknown command \"" + printable(words[0]) + "\"");
             return std::nullopt;
         }
         return (this->*(reader->second))(words);
@@ -304,6 +315,11 @@ std::string lineLabel(int line) {
 }
 
 std::string readScriptFile(const std::string& path, std::string& error) {
+    std::error_code folderError;
+    if (std::filesystem::is_directory(path, folderError)) {
+        error = "\"" + path + "\" is a folder, not a script";
+        return {};
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read the script \"" + path + "\"";
