@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/font_catalogue.h"
 #include "engine/render/tc_render_recording.h"
 #include "tests/puzzle/play_fixture.h"
 
@@ -60,6 +61,26 @@ TEST_F(BoardDrawing, DrawsOpenCellsFilledThenCrossedThenLockOverlays) {
         EXPECT_NEAR(centres[i].x - centreOf(0, expectedColumns[i]).x, offsetX, 0.5f) << i;
         EXPECT_NEAR(centres[i].y, centres[0].y, 0.5f) << i;
     }
+}
+
+TEST_F(BoardDrawing, CellPicturesAreScaledToTheLevelsCells) {
+    for (TAV::G_SPRITE* look : {static_cast<TAV::G_SPRITE*>(&fill), static_cast<TAV::G_SPRITE*>(&cross), &locked}) {
+        look->setSize(64.0f, 64.0f);
+    }
+    ASSERT_TRUE(load({{"#x"}}));
+    const TAV::FontCatalogue noFonts;
+    process.LoadResources(noFonts);
+    drag(0, 0, 0, 0);
+    EXPECT_EQ(device.beginFrame(), 1);
+    process.Draw();
+    device.endFrame();
+    int quads = 0;
+    for (const auto& batch : device.batches()) {
+        for (size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4, ++quads) {
+            EXPECT_NEAR(batch.vertices[quad + 2].position.x - batch.vertices[quad].position.x, kCellPixels, 0.01f);
+        }
+    }
+    EXPECT_EQ(quads, 2) << "the filled cell and the inert cell's lock";
 }
 
 TEST_F(BoardDrawing, PendingRevealsStayOutOfSight) {

@@ -64,7 +64,8 @@ struct PositionCase {
 
 class CluePositions : public CluePainter, public ::testing::WithParamInterface<PositionCase> {};
 
-// Origin (100, 50), three clues per line, groups of 2 lines shifted by -4.
+// Corner (100, 50), three clues per line, groups of 2 lines shifted by -4,
+// "shift_first" (20, 3).
 TEST_P(CluePositions, LastClueNearestTheGridAndLinesFollowTheBlockGaps) {
     const TestBoard board({"#.#.#", "#.#.#", "#.#.#"});
     GG_CLUE_PAINTER painter(GetParam().mode);
@@ -78,10 +79,23 @@ TEST_P(CluePositions, LastClueNearestTheGridAndLinesFollowTheBlockGaps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, CluePositions,
-    ::testing::Values(PositionCase{kPainterRows, 0, 2, {80.0f, 57.0f}}, PositionCase{kPainterRows, 0, 0, {56.0f, 57.0f}},
-                      PositionCase{kPainterRows, 1, 2, {80.0f, 67.0f}}, PositionCase{kPainterRows, 2, 2, {80.0f, 81.0f}},
-                      PositionCase{kPainterColumns, 0, 0, {124.0f, 47.0f}},
-                      PositionCase{kPainterColumns, 2, 0, {148.0f, 47.0f}}));
+    ::testing::Values(PositionCase{kPainterRows, 0, 2, {80.0f, 62.0f}}, PositionCase{kPainterRows, 0, 0, {56.0f, 62.0f}},
+                      PositionCase{kPainterRows, 1, 2, {80.0f, 72.0f}}, PositionCase{kPainterRows, 2, 2, {80.0f, 86.0f}},
+                      PositionCase{kPainterColumns, 0, 0, {129.0f, 47.0f}},
+                      PositionCase{kPainterColumns, 2, 0, {153.0f, 47.0f}}));
+
+TEST_F(CluePainter, NumbersSitOnTheCentresOfTheirCells) {
+    // Cells of 10 pixels in blocks of 2 with 4-pixel gaps, corner at (100, 50).
+    const TestBoard board({"#.#.#", "#.#.#", "#.#.#"});
+    look.document_element().attribute("shift_first").set_value("20 0");
+    GG_CLUE_PAINTER painter(kPainterRows);
+    ASSERT_TRUE(painter.Load(look.document_element(), -4, 10, 3, 2));
+    painter.SetLines(&board.board.rowClues, {100.0f, 50.0f});
+    for (int row = 0; row < 3; ++row) {
+        const float cellCentreY = 50.0f + 10.0f * (static_cast<float>(row) + 0.5f) + 4.0f * static_cast<float>(1 + row / 2);
+        EXPECT_FLOAT_EQ(painter.CluePosition(row, 0).y, cellCentreY) << row;
+    }
+}
 
 class CluePainterDrawing : public CluePainter {
 protected:

@@ -48,9 +48,9 @@ bool GG_CLUE_PAINTER::Load(pugi::xml_node node, int groupShiftAcross, int lineSt
     return true;
 }
 
-void GG_CLUE_PAINTER::SetLines(const std::vector<GG_CLUE_LINE>* clueLines, TAV::TS_VECTOR2 gridOrigin) {
+void GG_CLUE_PAINTER::SetLines(const std::vector<GG_CLUE_LINE>* clueLines, TAV::TS_VECTOR2 gridCorner) {
     lines = clueLines;
-    origin = {static_cast<float>(static_cast<int>(gridOrigin.x)), static_cast<float>(static_cast<int>(gridOrigin.y))};
+    origin = {static_cast<float>(static_cast<int>(gridCorner.x)), static_cast<float>(static_cast<int>(gridCorner.y))};
     strikes.clear();
 }
 
@@ -78,12 +78,15 @@ void GG_CLUE_PAINTER::Update() {
 
 TAV::TS_VECTOR2 GG_CLUE_PAINTER::CluePosition(int line, int index) const {
     const int clueCount = static_cast<int>((*lines)[static_cast<size_t>(line)].size());
-    // Lines follow the block gaps: one group shift per started block.
     const bool rows = mode == kPainterRows;
     const float alongFirst = rows ? shiftFirst.y : shiftFirst.x;
     const float acrossFirst = rows ? shiftFirst.x : shiftFirst.y;
-    const float along = (rows ? origin.y : origin.x) + alongFirst -
-                        static_cast<float>(groupShift * (line / groupSize + 1)) + static_cast<float>(lineStep * line);
+    // Centred on its line, as the cells are, whatever the level's cell size,
+    // so one look serves every level; lines follow the block gaps with one
+    // group shift per started block.
+    const float lineCentre = static_cast<float>(lineStep) * (static_cast<float>(line) + 0.5f);
+    const float along = (rows ? origin.y : origin.x) + lineCentre + alongFirst -
+                        static_cast<float>(groupShift * (line / groupSize + 1));
     // The last clue sits nearest the grid; earlier ones extend outwards.
     const float across = (rows ? origin.x : origin.y) - acrossFirst -
                          static_cast<float>(interval * (clueCount - 1 - index));

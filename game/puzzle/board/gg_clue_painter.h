@@ -35,8 +35,9 @@ public:
     // the lines. False (lastError set) when an attribute is missing.
     bool Load(pugi::xml_node node, int groupShiftAcross, int lineStepAcross, int lineCountAcross,
               int groupSizeAcross);
-    // Points at the new clue lines and forgets running strikes.
-    void SetLines(const std::vector<GG_CLUE_LINE>* clueLines, TAV::TS_VECTOR2 gridOrigin);
+    // Points at the new clue lines and forgets running strikes; `gridCorner`
+    // is the board's top-left corner before the block shifts.
+    void SetLines(const std::vector<GG_CLUE_LINE>* clueLines, TAV::TS_VECTOR2 gridCorner);
 
     void LoadResources(const TAV::FontCatalogue& fonts);
     void ReleaseResources();
@@ -45,7 +46,9 @@ public:
     void Draw();
     void DrawStrikes() const;
 
-    // Where the clue at `index` of line `line` is drawn.
+    // Where the clue at `index` of line `line` is drawn: across the lines
+    // outwards from the grid by "shift_first" and "interval", along them on
+    // the line's centre moved by "shift_first".
     TAV::TS_VECTOR2 CluePosition(int line, int index) const;
 
     int mode;

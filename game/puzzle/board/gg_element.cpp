@@ -25,6 +25,15 @@ std::unique_ptr<TAV::G_ANIMATION> attachedCopy(const TAV::G_ANIMATION* look, TAV
     return copy;
 }
 
+// Cell pictures are drawn once for every cell size; each copy is scaled to
+// its cell once its texture has given it a size.
+void fitToCell(TAV::G_SPRITE& sprite, TAV::TS_VECTOR2 cellSize) {
+    if (sprite.width() > 0.0f && sprite.height() > 0.0f) {
+        sprite.transform()->scale.x = cellSize.x / sprite.width();
+        sprite.transform()->scale.y = cellSize.y / sprite.height();
+    }
+}
+
 void startFromItsFirstFrame(TAV::G_ANIMATION* animation) {
     if (animation != nullptr) {
         animation->play();
@@ -114,6 +123,7 @@ void GG_ELEMENT::BindTextures() {
     for (TAV::G_SPRITE* sprite : Sprites()) {
         if (sprite != nullptr) {
             sprite->bindTexture();
+            fitToCell(*sprite, rectSize);
         }
     }
 }

@@ -60,6 +60,7 @@ public:
 
     // Advances the fill, cross and finale animations by one frame step.
     void UpdateAnimations();
+    // Binds the looks' textures and scales each look to the cell's size.
     void BindTextures();
     void UnbindTextures();
 

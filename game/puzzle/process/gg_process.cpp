@@ -43,8 +43,8 @@ bool GG_PROCESS::Load(pugi::xml_node gElements, const GG_LEVEL_SETTINGS& setting
     }
     ChooseBonusCells(levelName);
     board_.Build(cells_, grid.x, grid.y);
-    rowPainter_.SetLines(&board_.rowClues, settings.GridOrigin());
-    columnPainter_.SetLines(&board_.colClues, settings.GridOrigin());
+    rowPainter_.SetLines(&board_.rowClues, settings.corner);
+    columnPainter_.SetLines(&board_.colClues, settings.corner);
     return true;
 }
 
