@@ -97,6 +97,10 @@ int TC_REPOSITORY::loadMainRepository() {
 }
 
 int TC_REPOSITORY::loadNamedRepository(const std::string& path, const std::string& password) {
+    if (!TC_FILE_SYSTEM::instance()->isInsideResources(TC_FILE_SYSTEM::instance()->resourcesDir() + path)) {
+        reportError("Repository: \"" + path + "\" lies outside the resources folder and is refused");
+        return -1;
+    }
     std::vector<std::string> names;
     listRepositoryFiles(path, names);
     if (names.empty()) {

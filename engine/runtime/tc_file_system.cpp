@@ -58,6 +58,10 @@ bool isCollected(const fs::directory_entry& entry, ListMode mode) {
     return mode == ListMode::Files ? entry.is_regular_file(ec) : entry.is_directory(ec);
 }
 
+bool startsWithFolder(const fs::path& path, const fs::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
 }  // namespace
 
 TC_FILE_SYSTEM* TC_FILE_SYSTEM::instance() {
@@ -108,6 +112,14 @@ PathKind TC_FILE_SYSTEM::pathKind(const std::string& path) const {
     return fs::is_regular_file(status) ? PathKind::File : PathKind::Missing;
 }
 
+bool TC_FILE_SYSTEM::isInsideResources(const std::string& path) const {
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(withoutTrailingSlashes(normaliseSeparators(path)), ec);
+    if (ec) return false;
+    const fs::path resources = fs::weakly_canonical(withoutTrailingSlashes(resourcesDir_), ec);
+    return !ec && startsWithFolder(resolved, resources);
+}
+
 void TC_FILE_SYSTEM::listFolder(const std::string& folder, std::vector<std::string>& result,
                                 ListMode mode, const std::string& extension) const {
     // A folder that cannot be listed simply contributes nothing; the
@@ -116,7 +128,9 @@ void TC_FILE_SYSTEM::listFolder(const std::string& folder, std::vector<std::stri
     fs::directory_iterator it(normaliseSeparators(folder), ec);
     for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (isCollected(*it, mode) && hasExtension(name, extension)) result.push_back(name);
+        std::error_code linkError;
+        const bool linkLeaves = it->is_symlink(linkError) && !isInsideResources(it->path().string());
+        if (!linkLeaves && isCollected(*it, mode) && hasExtension(name, extension)) result.push_back(name);
     }
 }
 

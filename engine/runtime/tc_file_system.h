@@ -40,6 +40,11 @@ public:
     const std::string& currentDir() const { return currentDir_; }
 
     PathKind pathKind(const std::string& path) const;
+    // True when `path`, with every link followed, is the resources folder or
+    // lies inside it. Names that come from data must pass this: "../" parts
+    // or a link must not reach files elsewhere.
+    bool isInsideResources(const std::string& path) const;
+    // Links are listed only when they stay inside the resources folder.
     void listFolder(const std::string& folder, std::vector<std::string>& result, ListMode mode,
                     const std::string& extension) const;
     int archiveSignature(const std::string& path) const;

@@ -119,6 +119,46 @@ TEST_F(FileSystemTest, ListFolderCollectsByModeAndExtension) {
     }
 }
 
+// A link inside the resources folder may point anywhere; only links that
+// stay inside are listed, so data can never reach the rest of the disk.
+TEST_F(FileSystemTest, ListFolderSkipsLinksThatLeaveTheResourcesFolder) {
+    writeFile(start_.path() / "outside/secret.xml", "");
+    writeFile(resources() / "other/inner.xml", "");
+    writeFile(resources() / "list/a.xml", "");
+    fs::create_directory_symlink(start_.path() / "outside", resources() / "list/away");
+    fs::create_directory_symlink("/", resources() / "list/root");
+    fs::create_symlink(start_.path() / "outside/secret.xml", resources() / "list/secret.xml");
+    fs::create_symlink(resources() / "other/inner.xml", resources() / "list/inner.xml");
+    fs::create_directory_symlink(resources() / "list", resources() / "list/loop");
+    std::vector<std::string> files;
+    files_->listFolder("list", files, ListMode::Files, "*");
+    EXPECT_EQ(sorted(files), (std::vector<std::string>{"a.xml", "inner.xml"}));
+    std::vector<std::string> folders;
+    files_->listFolder("list", folders, ListMode::Directories, "*");
+    EXPECT_EQ(folders, (std::vector<std::string>{"loop"}));
+}
+
+TEST_F(FileSystemTest, InsideResourcesFollowsDotsAndLinks) {
+    fs::create_directories(start_.path() / "outside");
+    fs::create_directory_symlink(start_.path() / "outside", resources() / "away");
+    const std::string base = files_->resourcesDir();
+    struct Case {
+        std::string path;
+        bool inside;
+    };
+    const std::vector<Case> cases = {
+        {base, true},
+        {base + "data/share/not_yet_there", true},
+        {base + "data/../data", true},
+        {base + "../outside", false},
+        {base + "data/../../outside/x.xml", false},
+        {base + "away", false},
+        {base + "away/x.xml", false},
+        {"/etc/passwd", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(files_->isInsideResources(c.path), c.inside) << c.path;
+}
+
 TEST_F(FileSystemTest, ListFolderAppendsAndIgnoresMissingFolders) {
     writeFile(resources() / "list/a.xml", "");
     std::vector<std::string> names = {"kept"};

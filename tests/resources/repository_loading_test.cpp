@@ -2,6 +2,8 @@
 // repository, and what loading again does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <pugixml.hpp>
 
 #include "engine/runtime/hooks.h"
@@ -38,6 +40,19 @@ TEST_F(RepositoryLoadingTest, PathsThatListNothingFailAndCreateNothing) {
         EXPECT_EQ(repository.loadRepository(path), -1);
     }
     EXPECT_EQ(repository.loadRepository(nullptr), -1);
+    EXPECT_TRUE(repository.namedRepositories().empty());
+}
+
+TEST_F(RepositoryLoadingTest, PathsLeavingTheResourcesFolderAreRefused) {
+    writeFile("../outside/secret.xml", "<secret/>");
+    makeFolder("data");
+    std::filesystem::create_directory_symlink("../../outside", resources() / "data/away");
+    for (const char* path : {"../outside", "data/../../outside", "data/away"}) {
+        SCOPED_TRACE(path);
+        lastError.clear();
+        EXPECT_EQ(repository.loadRepository(path), -1);
+        EXPECT_TRUE(lastError.startsWith("Repository: ")) << lastError;
+    }
     EXPECT_TRUE(repository.namedRepositories().empty());
 }
 

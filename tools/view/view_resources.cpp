@@ -71,7 +71,9 @@ int loadEveryRepository(TAV::TC_REPOSITORY& repository, const std::string& passw
     const TAV::TC_FILE_SYSTEM* fileSystem = TAV::TC_FILE_SYSTEM::instance();
     const fs::path root = fileSystem->resourcesDir();
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(root, fs::directory_options::follow_directory_symlink, error), end;
+    // Links inside are not descended: one to "/" or to a parent would walk the
+    // whole disk or loop; the repository refuses the ones that leave anyway.
+    for (fs::recursive_directory_iterator entry(root, fs::directory_options::none, error), end;
          !error && entry != end; entry.increment(error)) {
         const std::string relative = fs::relative(entry->path(), root, error).generic_string();
         const bool archive = entry->is_regular_file(error) &&
