@@ -38,6 +38,14 @@ TEST_P(GoodLines, BecomeTheirCommand) {
     EXPECT_EQ(command.text, expected.commandText);
 }
 
+TEST(ReplayScript, UntilWindowWaitsForOpenUnlessToldClosed) {
+    const ParsedScript script = parseScript("until window A\nuntil window B open\nuntil window C closed\n");
+    ASSERT_EQ(script.error, "");
+    EXPECT_TRUE(script.commands[0].open);
+    EXPECT_TRUE(script.commands[1].open);
+    EXPECT_FALSE(script.commands[2].open);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replay, GoodLines,
     ::testing::Values(
@@ -59,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"until window Title", CommandKind::UntilWindow, kDefaultUntilFrames, {}, {}, kLeftButton, 0,
                  "Title"},
         GoodLine{"until window Title timeout 2s", CommandKind::UntilWindow, 120, {}, {}, kLeftButton, 0, "Title"},
+        GoodLine{"until window Packs closed timeout 30", CommandKind::UntilWindow, 30, {}, {}, kLeftButton, 0,
+                 "Packs"},
         GoodLine{"expect window Players closed", CommandKind::ExpectWindow, 0, {}, {}, kLeftButton, 0,
                  "Players"},
         GoodLine{"expect error none", CommandKind::ExpectNoError, 0, {}, {}, kLeftButton, 0, ""},
@@ -96,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"shot picture.jpg", "must be a .png"},
                       BadLine{"until Title", "until window NAME"},
                       BadLine{"until window Title after 2s", "until window NAME"},
+                      BadLine{"until window Title ajar", "until window NAME"},
+                      BadLine{"until window Title closed timeout", "until window NAME"},
                       BadLine{"until window Title timeout soon", "not a duration"},
                       BadLine{"expect window Title ajar", "expect window NAME open|closed"},
                       BadLine{"expect error some", "expect error none"},

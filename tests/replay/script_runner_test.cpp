@@ -114,6 +114,19 @@ TEST_F(ScriptRunnerTest, UntilWindowHoldsTheScriptUntilTheWindowOpens) {
     EXPECT_EQ(target.frames.back(), "keydown 32") << "the next command starts in the frame the window opened";
 }
 
+TEST_F(ScriptRunnerTest, UntilWindowClosedHoldsTheScriptWhileTheWindowIsOpen) {
+    target.openWindows.insert("Packs");
+    const ParsedScript script = parseScript("until window Packs closed\nkey Space\n");
+    ScriptRunner runner(script.commands, target);
+    for (int frame = 0; frame < 10; ++frame) {
+        ASSERT_EQ(runner.frame(), ScriptRunner::State::Running);
+        EXPECT_EQ(runner.currentLine(), 1);
+    }
+    target.openWindows.clear();
+    runner.frame();
+    EXPECT_EQ(runner.currentLine(), 2);
+}
+
 struct FailingScript {
     const char* text;
     const char* message;  // the whole failure
@@ -137,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailingScript{"wait 1\nuntil window Players timeout 10\n",
                       "line 2: the window \"Players\" did not open within 10 frames (open: \"Title\", \"Title_Top\")", kExitExpectation},
+        FailingScript{"until window Title closed timeout 5\n",
+                      "line 1: the window \"Title\" did not close within 5 frames (open: \"Title\", \"Title_Top\")",
+                      kExitExpectation},
         FailingScript{"# check\nexpect window Title closed\n",
                       "line 2: expected the window \"Title\" closed, but it is open (open: \"Title\", \"Title_Top\")", kExitExpectation},
         FailingScript{"expect window Title open\nexpect window Shop open\n",

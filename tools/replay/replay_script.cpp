@@ -201,16 +201,19 @@ private:
         return command;
     }
 
+    // until window NAME [open|closed] [timeout D]
     ScriptCommand readUntil(const LineWords& words) {
-        if ((words.size() != 3 && words.size() != 5) || words[1] != "window" ||
-            (words.size() == 5 && words[3] != "timeout")) {
-            complain("expected \"until window NAME [timeout Ns]\"");
+        const bool stateGiven = words.size() > 3 && (words[3] == "open" || words[3] == "closed");
+        const size_t timeoutAt = stateGiven ? 4 : 3;
+        const bool timeoutGiven = words.size() == timeoutAt + 2 && words[timeoutAt] == "timeout";
+        if (words.size() < 3 || words[1] != "window" || (words.size() != timeoutAt && !timeoutGiven)) {
+            complain("expected \"until window NAME [open|closed] [timeout Ns]\"");
             return {};
         }
-        const int frames = words.size() == 5 ? readDuration(words[4]) : kDefaultUntilFrames;
         ScriptCommand command = commandOf(CommandKind::UntilWindow);
-        command.frames = frames;
+        command.frames = timeoutGiven ? readDuration(words[timeoutAt + 1]) : kDefaultUntilFrames;
         command.text = words[2];
+        command.open = !stateGiven || words[3] == "open";
         return command;
     }
 

@@ -25,7 +25,7 @@ enum class CommandKind {
     Key,           // key
     Type,          // text (UTF-8)
     Shot,          // text: the PNG file
-    UntilWindow,   // text: window name; frames: timeout
+    UntilWindow,   // text: window name; open; frames: timeout
     ExpectWindow,  // text: window name; open
     ExpectNoError,
     Quit

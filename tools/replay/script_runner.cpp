@@ -123,14 +123,15 @@ ScriptRunner::Progress ScriptRunner::advanceCountdown(const ScriptCommand& comma
 ScriptRunner::Progress ScriptRunner::checkWindow(const ScriptCommand& command) {
     const bool open = target_.windowOpen(command.text);
     if (command.kind == CommandKind::UntilWindow) {
-        if (open) {
+        if (open == command.open) {
             return Progress::Done;
         }
         if (framesLeft_-- > 0) {
             return Progress::Busy;
         }
-        return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" did not open within " +
-                        std::to_string(command.frames) + " frames" + openList(),
+        return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" did not " +
+                        (command.open ? "open" : "close") + " within " + std::to_string(command.frames) +
+                        " frames" + openList(),
                     kExitExpectation);
     }
     if (open == command.open) {
