@@ -1,4 +1,4 @@
-// The running level through the gameplay scene, and the tutorial hooks.
+// The running level through the gameplay scene and the application object.
 #include "game/shell/screens/menus/level_session.h"
 
 #include "game/puzzle/gameplay/gg_gameplay.h"
@@ -10,18 +10,7 @@ namespace {
 
 GG_GAMEPLAY* scene() { return gGAME != nullptr ? gGAME->gameplay() : nullptr; }
 
-void runHook(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
-
 }  // namespace
-
-TutorialHooks& tutorialHooks() {
-    static TutorialHooks hooks;
-    return hooks;
-}
 
 namespace level_session {
 
@@ -60,9 +49,17 @@ void itemBought(const std::string& item) {
     }
 }
 
-void startTutorialIfDue() { runHook(tutorialHooks().startIfDue); }
+void startTutorialIfDue() {
+    if (gGAME != nullptr) {
+        gGAME->StartLevelTutorial();
+    }
+}
 
-void closeTutorial() { runHook(tutorialHooks().close); }
+void closeTutorial() {
+    if (gGAME != nullptr) {
+        gGAME->CloseTutorial();
+    }
+}
 
 }  // namespace level_session
 
