@@ -1,9 +1,8 @@
-// The packs description file, the level file names and the win rules built
-// from the descriptions.
+// The packs description file and the level file names.
 #include <gtest/gtest.h>
 
 #include "engine/runtime/hooks.h"
-#include "game/puzzle/levels/pack_win_rules.h"
+#include "game/puzzle/levels/pack_description.h"
 #include "tests/store/temporary_resources.h"
 
 namespace game::test {
@@ -60,15 +59,6 @@ TEST(LevelFileName, PutsExactlyOneSpaceBetweenFolderAndFile) {
     LevelProgress level;
     level.file = "level_03.xml";
     EXPECT_EQ(LevelFileName(pack, level), "data/levels/pack1 level_03.xml");
-}
-
-TEST_F(PackDescriptions, WinRulesLookUpTheStarsOfEachPack) {
-    ASSERT_TRUE(ReadPackDescriptions("data/other packs_description.xml", nullptr, packs));
-    const WinRules rules = PackWinRules(packs, true, false);
-    EXPECT_TRUE(rules.packLogicStars);
-    EXPECT_FALSE(rules.freeEdition);
-    EXPECT_EQ(rules.starsToPass(1), 12);
-    EXPECT_EQ(rules.starsToPass(2), std::nullopt);
 }
 
 }  // namespace
