@@ -230,25 +230,25 @@ void frameBand(cairo_t* cr, double outer, double inner, bool horizontal, double 
     cairo_fill(cr);
 }
 
+// The edges are as long as a corner is wide and stretch along the board;
+// the frame has no middle, so the board shows through.
 void drawFrameEdges(ResourceTree& tree) {
-    Canvas up(1, kFrameCorner);
-    frameBand(up.cr(), 0, kFrameBand, true, 1);
+    Canvas up(kFrameCorner, kFrameCorner);
+    frameBand(up.cr(), 0, kFrameBand, true, kFrameCorner);
     addGameplayPicture(tree, "gp_frame_up.png", up);
-    Canvas down(1, kFrameCorner);
+    Canvas down(kFrameCorner, kFrameCorner);
     cairo_translate(down.cr(), 0, kFrameCorner);
     cairo_scale(down.cr(), 1, -1);
-    frameBand(down.cr(), 0, kFrameBand, true, 1);
+    frameBand(down.cr(), 0, kFrameBand, true, kFrameCorner);
     addGameplayPicture(tree, "gp_frame_dn.png", down);
-    Canvas left(kFrameCorner, 1);
-    frameBand(left.cr(), 0, kFrameBand, false, 1);
+    Canvas left(kFrameCorner, kFrameCorner);
+    frameBand(left.cr(), 0, kFrameBand, false, kFrameCorner);
     addGameplayPicture(tree, "gp_frame_lt.png", left);
-    Canvas right(kFrameCorner, 1);
+    Canvas right(kFrameCorner, kFrameCorner);
     cairo_translate(right.cr(), kFrameCorner, 0);
     cairo_scale(right.cr(), -1, 1);
-    frameBand(right.cr(), 0, kFrameBand, false, 1);
+    frameBand(right.cr(), 0, kFrameBand, false, kFrameCorner);
     addGameplayPicture(tree, "gp_frame_rt.png", right);
-    Canvas middle(1, 1);
-    addGameplayPicture(tree, "gp_frame_mid.png", middle);
 }
 
 // A rounded corner of the band, mirrored into the four corners.

@@ -47,6 +47,7 @@ Look lookOf(int frame) {
 }
 
 void disc(cairo_t* cr, double x, double y, double radius) {
+    cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, radius, 0, 2 * kPi);
 }
 

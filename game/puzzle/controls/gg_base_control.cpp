@@ -1,5 +1,6 @@
 // The common part of the gameplay controls.
 #include "game/puzzle/controls/gg_base_control.h"
+#include "game/puzzle/effects/whole_picture.h"
 
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/tc_game.h"
@@ -41,9 +42,7 @@ void GG_BASE_CONTROL::LoadResources() {
     if (resourcesLoaded) {
         return;
     }
-    if (background) {
-        background->bindTexture();
-    }
+    BindWholePicture(background.get());
     resourcesLoaded = true;
 }
 

@@ -1,5 +1,6 @@
 // The hint button: counter sheet, show and hide, spending a hint.
 #include "game/puzzle/controls/gg_hint_button.h"
+#include "game/puzzle/effects/whole_picture.h"
 
 #include "engine/gui/tc_gui_object.h"
 #include "engine/resources/repository_document.h"
@@ -126,9 +127,7 @@ void GG_HINT_BUTTON::LoadResources() {
         return;
     }
     GG_BASE_CONTROL::LoadResources();
-    if (glow) {
-        glow->bindTexture();
-    }
+    BindWholePicture(glow.get());
     if (counter) {
         counter->bindTexture();
         const TS_POINT sheet = counter->texture() != nullptr ? counter->texture()->size() : TS_POINT{0, 0};

@@ -1,5 +1,6 @@
 // Setting up, loading and drawing the board's surroundings.
 #include "game/puzzle/effects/gg_ambient.h"
+#include "game/puzzle/effects/whole_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,11 +106,12 @@ void GG_AMBIENT::FitFrame() {
 void GG_AMBIENT::LoadResources() {
     if (frame) {
         frame->bind();
+        for (int piece = 0; piece < G_NINE_SLICE::kPieceCount; ++piece) {
+            frame->piece(static_cast<G_NINE_SLICE::Piece>(piece)).setQuadCoordinates(TextureRegion{});
+        }
         FitFrame();
     }
-    if (blockPicture) {
-        blockPicture->bindTexture();
-    }
+    BindWholePicture(blockPicture.get());
     leftBand.LoadResources();
     topBand.LoadResources();
     highlight.LoadResources();

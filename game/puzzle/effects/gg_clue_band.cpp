@@ -1,5 +1,6 @@
 // The clue bands: tiled strips with their rulings.
 #include "game/puzzle/effects/gg_clue_band.h"
+#include "game/puzzle/effects/whole_picture.h"
 
 #include <vector>
 
@@ -70,9 +71,7 @@ void GG_CLUE_BAND::Place(TS_VECTOR2 origin, float bandLength, float rotation, co
 
 void GG_CLUE_BAND::LoadResources() {
     for (G_SPRITE* sprite : {picture.get(), stick.get(), stickBlock.get()}) {
-        if (sprite != nullptr) {
-            sprite->bindTexture();
-        }
+        BindWholePicture(sprite);
     }
     if (picture) {
         TilePicture(*picture, length, static_cast<float>(size));

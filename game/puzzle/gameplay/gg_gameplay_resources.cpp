@@ -1,5 +1,6 @@
 // Loading and releasing the textures and fonts of the gameplay scene.
 #include "game/puzzle/gameplay/gg_gameplay.h"
+#include "game/puzzle/effects/whole_picture.h"
 
 #include "engine/render/font_catalogue.h"
 
@@ -8,12 +9,6 @@ namespace game {
 using namespace TAV;
 
 namespace {
-
-void bindIfPresent(G_SPRITE* sprite) {
-    if (sprite != nullptr) {
-        sprite->bindTexture();
-    }
-}
 
 void unbindIfPresent(G_SPRITE* sprite) {
     if (sprite != nullptr) {
@@ -27,16 +22,16 @@ void GG_GAMEPLAY::LoadResources() {
     if (resourcesLoaded) {
         return;
     }
-    bindIfPresent(backgroundSprite.get());
+    BindWholePicture(backgroundSprite.get());
     ambient.LoadResources();
     controls.LoadResources();
     for (G_SPRITE* sprite : {settings.blockSprite.get(), settings.selection.get(), settings.selectionYes.get(),
                              settings.selectionNo.get()}) {
-        bindIfPresent(sprite);
+        BindWholePicture(sprite);
     }
     fillLook_.bindTexture();
     crossLook_.bindTexture();
-    lockLook_.bindTexture();
+    BindWholePicture(lockLook_);
     finaleTemplate.bindTexture();
     const FontCatalogue noFonts;
     process.LoadResources(fontCatalogue != nullptr ? *fontCatalogue : noFonts);
