@@ -14,7 +14,7 @@ void* TextureKindHandler::create(ResourceRecord& record, bool) {
     }
     // A folder read counts a terminating zero in the data but not in size.
     const size_t length = std::min(record.data.size(), static_cast<size_t>(std::max(record.size, 0)));
-    return tcRENDER->loadTextureFromMemory(std::span(record.data.data(), length), record.name);
+    return tcRENDER->loadTextureFromMemory(std::span(record.data.data(), length), resourceName(record));
 }
 
 void TextureKindHandler::destroy(void* object) {

@@ -21,11 +21,6 @@ constexpr const char* kMainRepositoryEmpty = "Main repository is empty";
 
 size_t handlerSlot(ResourceKind kind) { return static_cast<size_t>(kind); }
 
-// The resource name a record answers to, for error messages.
-std::string displayName(const ResourceRecord& record) {
-    return record.path.empty() ? record.name : record.path + kNameSeparator + record.name;
-}
-
 void freeBytes(ResourceRecord& record) { std::vector<uint8_t>().swap(record.data); }
 
 void resetRecord(ResourceRecord& record) {
@@ -219,7 +214,7 @@ bool TC_REPOSITORY::readBytes(ResourceRecord& record) {
     if (result == kReadOk) {
         return true;
     }
-    reportError("Repository: cannot read \"" + displayName(record) + "\" (" + std::to_string(result) + ")");
+    reportError("Repository: cannot read \"" + resourceName(record) + "\" (" + std::to_string(result) + ")");
     return false;
 }
 
@@ -228,7 +223,7 @@ bool TC_REPOSITORY::holdsOtherKind(const ResourceRecord& record, ResourceKind wa
     const bool holdsObject = record.kind == ResourceKind::Texture || record.kind == ResourceKind::Sound ||
                              record.kind == ResourceKind::XmlDocument;
     if (holdsObject && record.kind != wanted) {
-        reportError("Repository: \"" + displayName(record) + "\" is already loaded as another kind");
+        reportError("Repository: \"" + resourceName(record) + "\" is already loaded as another kind");
         return true;
     }
     return false;
@@ -245,7 +240,7 @@ pugi::xml_document* TC_REPOSITORY::getXmlDocument(std::string_view name) {
         }
         const size_t length = std::min(record->data.size(), static_cast<size_t>(std::max(record->size, 0)));
         std::unique_ptr<pugi::xml_document> document =
-            parseXmlDocument(std::span(record->data.data(), length), displayName(*record));
+            parseXmlDocument(std::span(record->data.data(), length), resourceName(*record));
         resetRecord(*record);
         if (document == nullptr) {
             return nullptr;
@@ -278,6 +273,7 @@ TC_TEXTURE* TC_REPOSITORY::getTexture(std::string_view name) {
     }
     ResourceRecord* record = findRecord(name);
     if (record == nullptr) {
+        warnMissingPictureOnce(name);
         return defaultTexture();
     }
     if (record->kind != ResourceKind::Texture) {
@@ -293,6 +289,15 @@ TC_TEXTURE* TC_REPOSITORY::getTexture(std::string_view name) {
     }
     record->references += 1;
     return static_cast<TC_TEXTURE*>(record->object);
+}
+
+// A missing picture draws as the default texture, which is easy to overlook;
+// one warning per name says which, without flooding the log every frame.
+void TC_REPOSITORY::warnMissingPictureOnce(std::string_view name) {
+    if (warnedMissingPictures_.emplace(name).second) {
+        reportError("Repository: no picture \"" + std::string(name) +
+                    "\" in the loaded repositories; the default texture stands in");
+    }
 }
 
 TC_SOUND* TC_REPOSITORY::getSound(ResourceRecord& record, bool preloaded) {
@@ -333,7 +338,7 @@ void TC_REPOSITORY::freeObject(ResourceRecord& record) {
     } else if (madeByHandler) {
         ResourceKindHandler* handler = kindHandler(record.kind);
         if (handler == nullptr) {
-            reportError("Repository: no handler left to free \"" + displayName(record) + "\"");
+            reportError("Repository: no handler left to free \"" + resourceName(record) + "\"");
         } else {
             handler->destroy(record.object);
         }

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <array>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +99,7 @@ private:
     bool readBytes(ResourceRecord& record);
     void* createWithHandler(ResourceRecord& record, ResourceKind kind, bool preloaded);
     bool holdsOtherKind(const ResourceRecord& record, ResourceKind wanted) const;
+    void warnMissingPictureOnce(std::string_view name);
     void freeObject(ResourceRecord& record);
     int collectRecords(RecordMap& records);
 
@@ -104,6 +107,7 @@ private:
     std::vector<NamedRepository> named_;
     int releasable_ = 0;
     std::array<ResourceKindHandler*, 5> handlers_{};
+    std::set<std::string, std::less<>> warnedMissingPictures_;
 };
 
 extern TC_REPOSITORY* tcREPOSITORY;

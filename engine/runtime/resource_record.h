@@ -24,4 +24,10 @@ struct ResourceRecord {
     bool releaseMark = false;
 };
 
+// The resource name a record answers to: its path, one blank, its file name
+// (the file name alone in the main repository).
+inline std::string resourceName(const ResourceRecord& record) {
+    return record.path.empty() ? record.name : record.path + ' ' + record.name;
+}
+
 }  // namespace TAV

@@ -88,6 +88,17 @@ TEST_F(RepositoryReferencesTest, MissingNamesGiveNullOrTheDefaultTexture) {
     EXPECT_NE(repository.defaultTexture(), nullptr);
 }
 
+TEST_F(RepositoryReferencesTest, MissingPictureIsWarnedOncePerName) {
+    const uint64_t before = lastError.writeCount();
+    repository.getTexture("data/share nothing.png");
+    EXPECT_TRUE(lastError.startsWith("Repository: ")) << lastError;
+    EXPECT_NE(lastError.find("\"data/share nothing.png\""), std::string::npos) << lastError;
+    repository.getTexture("data/share nothing.png");
+    EXPECT_EQ(lastError.writeCount(), before + 1) << "asked again every frame, warned once";
+    repository.getTexture("other.png");
+    EXPECT_NE(lastError.find("other.png"), std::string::npos) << lastError;
+}
+
 TEST_F(RepositoryReferencesTest, WithoutHandlersTexturesAndSoundsAreNull) {
     repository.setKindHandler(ResourceKind::Texture, nullptr);
     repository.setKindHandler(ResourceKind::Sound, nullptr);

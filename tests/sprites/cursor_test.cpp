@@ -2,6 +2,9 @@
 // cursor's point, a second load changes the image of the same sprite.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/g_cursor.h"
 #include "engine/runtime/hooks.h"
 #include "tests/sprites/sprite_fixture.h"
@@ -54,6 +57,30 @@ TEST_F(CursorTest, MissingDescriptionFails) {
     EXPECT_EQ(cursor.sprite(), nullptr);
     EXPECT_NE(lastError.find("absent.xml"), std::string::npos);
     EXPECT_EQ(cursor.draw(), 0);
+}
+
+// A picture that does not decode draws as the default texture; the warning
+// names it as data names it, folder included, with the decoder's reason.
+TEST_F(CursorTest, BrokenPictureIsWarnedWithItsFullNameAndReason) {
+    writeFile("data/share/image/gui/broken.png", "not a picture");
+    writeFile("data/share/main/other/broken.xml", R"(<cursor file="data/share/image/gui broken.png"/>)");
+    loadRepository("data/share/main/other");
+    loadRepository("data/share/image/gui");
+    G_CURSOR cursor;
+    ASSERT_TRUE(cursor.load("data/share/main/other broken.xml"));
+    static std::vector<std::string> messages;
+    messages.clear();
+    TC_CALLBACK collect{nullptr, "", [](void*) {
+                            messages.push_back(lastError.str());
+                            return 0;
+                        }};
+    TC_CALLBACK* const previous = onError;
+    onError = &collect;
+    cursor.sprite()->bindTexture();
+    onError = previous;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.front().starts_with("Render: ")) << messages.front();
+    EXPECT_NE(messages.front().find("\"data/share/image/gui broken.png\": "), std::string::npos) << messages.front();
 }
 
 }  // namespace
