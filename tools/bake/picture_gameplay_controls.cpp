@@ -20,7 +20,8 @@ constexpr int kScreenHeight = 768;
 constexpr double kStripX = 832;
 constexpr double kStripWidth = 184;
 constexpr int kHintCell = 72;
-constexpr int kHintCounts = 5;
+constexpr int kHintColumns = 5;
+constexpr int kHintCounts = 10;
 constexpr int kGlowSize = 112;
 constexpr int kButtonFrames = 5;
 constexpr int kPauseSize = 52;
@@ -98,13 +99,13 @@ void buttonStrip(ResourceTree& tree, const char* file, int width, int height, Co
     addGameplayPicture(tree, file, canvas);
 }
 
-// A light bulb with the count beside it, one column per count.
+// A light bulb with the count beside it: counts 0 to 9, five to a row.
 void drawHintCounter(ResourceTree& tree) {
-    Canvas canvas(kHintCell * kHintCounts, kHintCell);
+    Canvas canvas(kHintCell * kHintColumns, kHintCell * (kHintCounts / kHintColumns));
     cairo_t* cr = canvas.cr();
     for (int count = 0; count < kHintCounts; ++count) {
         cairo_save(cr);
-        cairo_translate(cr, count * kHintCell, 0);
+        cairo_translate(cr, (count % kHintColumns) * kHintCell, (count / kHintColumns) * kHintCell);
         disc(cr, 36, 36, 32);
         setColour(cr, palette::kPaper);
         cairo_fill_preserve(cr);

@@ -2,6 +2,8 @@
 #include "game/puzzle/controls/gg_hint_button.h"
 #include "game/puzzle/effects/whole_picture.h"
 
+#include <algorithm>
+
 #include "engine/gui/tc_gui_object.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
@@ -63,13 +65,19 @@ void GG_HINT_BUTTON::SetCount(int newCount) {
     }
 }
 
+// The sheet holds square cells, five to a row, as many rows as its height
+// gives; a count beyond the last cell shows the last one.
 void GG_HINT_BUTTON::showCount() {
-    if (!counter || counter->vertexCount() == 0) {
+    if (!counter || counter->vertexCount() == 0 || counter->texture() == nullptr) {
         return;
     }
-    const float u0 = kSheetCellWidth * static_cast<float>(count % kHintSheetColumns);
-    const float v0 = static_cast<float>(count / kHintSheetColumns);
-    counter->setQuadCoordinates(TextureRegion{u0, v0, u0 + kSheetCellWidth, v0 + 1.0f});
+    const TS_POINT sheet = counter->texture()->size();
+    const int rows = sheet.x > 0 ? std::max(1, sheet.y * kHintSheetColumns / sheet.x) : 1;
+    const int cell = std::clamp(count, 0, rows * kHintSheetColumns - 1);
+    const float u0 = kSheetCellWidth * static_cast<float>(cell % kHintSheetColumns);
+    const float rowHeight = 1.0f / static_cast<float>(rows);
+    const float v0 = rowHeight * static_cast<float>(cell / kHintSheetColumns);
+    counter->setQuadCoordinates(TextureRegion{u0, v0, u0 + kSheetCellWidth, v0 + rowHeight});
 }
 
 void GG_HINT_BUTTON::show() {
@@ -131,7 +139,8 @@ void GG_HINT_BUTTON::LoadResources() {
     if (counter) {
         counter->bindTexture();
         const TS_POINT sheet = counter->texture() != nullptr ? counter->texture()->size() : TS_POINT{0, 0};
-        counter->setSize(static_cast<float>(sheet.x) * kSheetCellWidth, static_cast<float>(sheet.y));
+        const float side = static_cast<float>(sheet.x) * kSheetCellWidth;
+        counter->setSize(side, std::min(side, static_cast<float>(sheet.y)));
         counter->setSpriteHotSpot(kHotSpotCenter);
         hiddenPosition = {shownPosition.x, shownPosition.y + counter->height()};
     }
