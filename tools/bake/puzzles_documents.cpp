@@ -75,12 +75,17 @@ int typeOf(Cell cell) {
                                  : puzzles::kLevelCellEmpty;
 }
 
+// The game numbers packs and the levels of a pack from 0: the trophy for
+// finishing a pack is named by its id + 1, and the tutorial names its levels
+// by id. Folder and picture names keep the pack's folder number.
+int gamePackId(const PackPlan& pack) { return pack.id - 1; }
+
 void addPackProgress(pugi::xml_node packs, const PackPlan& pack, bool opensFirstLevel) {
     pugi::xml_node entry = packs.append_child("pack");
-    entry.append_attribute("id").set_value(pack.id);
+    entry.append_attribute("id").set_value(gamePackId(pack));
     for (size_t index = 0; index < pack.levels.size(); ++index) {
         pugi::xml_node level = entry.append_child("level");
-        level.append_attribute("id").set_value(static_cast<int>(index) + 1);
+        level.append_attribute("id").set_value(static_cast<int>(index));
         level.append_attribute("stars").set_value(0);
         level.append_attribute("lock").set_value(!(opensFirstLevel && index == 0));
         level.append_attribute("best_time").set_value(0);
@@ -125,7 +130,7 @@ std::string packsDescriptionDocument(const std::vector<PackPlan>& packs) {
     pugi::xml_node root = document.append_child("packs");
     for (const PackPlan& pack : packs) {
         pugi::xml_node entry = root.append_child("pack");
-        entry.append_attribute("id").set_value(pack.id);
+        entry.append_attribute("id").set_value(gamePackId(pack));
         entry.append_attribute("key").set_value(pack.settings.key.c_str());
         entry.append_attribute("stars2pass").set_value(pack.settings.starsToPass);
         entry.append_attribute("price").set_value(pack.settings.price);
