@@ -18,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Descriptions whose names are not all baked yet: the edition list names the
-// screen, store and puzzle files that later content adds.
-bool namesLaterContent(const std::string& path) { return path.ends_with("editions.xml"); }
-
 bool isName(const std::string& value) {
     return value.ends_with(".png") || value.ends_with(".ogg") || value.ends_with(".xml");
 }
@@ -79,7 +75,7 @@ protected:
 TEST_F(ReferencesTest, EveryNamedResourceResolves) {
     int checked = 0;
     for (const auto& [path, text] : bakedDescriptions()) {
-        if (namesLaterContent(path) || path.ends_with("strings.xml")) continue;
+        if (path.ends_with("strings.xml")) continue;
         pugi::xml_document document;
         ASSERT_TRUE(document.load_string(text.c_str())) << path;
         std::vector<std::string> names;
