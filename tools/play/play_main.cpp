@@ -16,6 +16,8 @@
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
 #include "engine/runtime/tc_thread.h"
+#include "tools/common/exit_status.h"
+#include "tools/common/tool_main.h"
 #include "tools/play/play_options.h"
 
 namespace {
@@ -27,13 +29,10 @@ constexpr std::string_view kArchivePassword = PC_DEFAULT_ARCHIVE_PASSWORD;
 constexpr const char* kCatalogueRepository = "data/share/main/other";
 constexpr const char* kCatalogueName = "data/share/main/other sound.xml";
 constexpr auto kPumpPeriod = std::chrono::milliseconds(10);
-constexpr float kPumpSeconds = 0.010f;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
+constexpr float kPumpSeconds = std::chrono::duration<float>(kPumpPeriod).count();
 int fail(const std::string& message) {
-    std::cerr << "picture-cross-play: " << message << "\n";
-    return kExitFailure;
+    std::cerr << play::kToolName << ": " << message << "\n";
+    return tool::kExitFailed;
 }
 
 // OpenAL Soft reads its configuration when the first device opens: point it
@@ -108,7 +107,7 @@ int playSound(const play::PlayOptions& options) {
     waitForEnd(*entry->sound, options.seconds);
     TC_THREAD::terminate(pump);
     catalogue.releaseGroupSounds(options.group);
-    return 0;
+    return tool::kExitDone;
 }
 
 int run(const play::PlayOptions& options) {
@@ -146,15 +145,9 @@ int run(const play::PlayOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    play::PlayOptions options;
-    std::string error;
-    if (play::parsePlayOptions(argc, argv, options, error) != 1) {
-        std::cerr << "picture-cross-play: " << error << "\n" << play::kPlayUsage;
-        return kExitUsage;
-    }
-    if (options.help) {
-        std::cout << play::kPlayUsage;
-        return 0;
-    }
-    return run(options);
+    return tool::runTool(play::kToolName, [&] {
+        play::PlayOptions options;
+        const int status = play::readPlayOptions(argc, argv, options);
+        return status >= 0 ? status : run(options);
+    });
 }

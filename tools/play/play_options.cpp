@@ -1,70 +1,57 @@
-// Parsing picture-cross-play's arguments.
+// Reading picture-cross-play's arguments.
 #include "tools/play/play_options.h"
 
 #include <string_view>
+#include <vector>
 
 #include "engine/resources/xml_values.h"
+#include "tools/common/argument_reader.h"
 
 namespace play {
 
-const char* const kPlayUsage =
-    "Usage: picture-cross-play [--resources DIR] GROUP NAME [--wav FILE] [--seconds S]\n"
-    "Plays the sound NAME of the group GROUP of the catalogue\n"
-    "\"data/share/main/other sound.xml\" the way the game does, until it ends.\n"
-    "  --resources DIR  the game's Resources folder (default: ./Resources)\n"
-    "  --wav FILE       record to FILE (16-bit stereo WAV) instead of the sound card\n"
-    "  --seconds S      stop after S seconds\n"
-    "  --help           this text\n";
-
 namespace {
 
-bool takeValue(int argc, char** argv, int& index, std::string& value, std::string& error) {
-    if (index + 1 >= argc) {
-        error = std::string(argv[index]) + " needs a value";
-        return false;
-    }
-    value = argv[++index];
-    return true;
+constexpr std::size_t kPositionalCount = 2;
+
+tool::Flag textFlag(const char* name, const char* valueName, const char* help, std::string& target) {
+    return {name, valueName, help, [&target](std::string_view value, std::string&) {
+                target = value;
+                return true;
+            }};
+}
+
+tool::ArgumentReader makeReader(PlayOptions& options) {
+    return tool::ArgumentReader(
+        {kToolName, "[--resources DIR] GROUP NAME [--wav FILE] [--seconds S]",
+         "Plays the sound NAME of the group GROUP of the catalogue\n"
+         "\"data/share/main/other sound.xml\" the way the game does, until it ends.\n",
+         ""},
+        {textFlag("--resources", "DIR", "the game's Resources folder (default: ./Resources)", options.resources),
+         textFlag("--wav", "FILE", "record to FILE (16-bit stereo WAV) instead of the sound card", options.wavFile),
+         {"--seconds", "S", "stop after S seconds", [&options](std::string_view value, std::string& error) {
+              options.seconds = TAV::parseFloat(value);
+              if (options.seconds > 0.0) {
+                  return true;
+              }
+              error = "--seconds needs a positive number";
+              return false;
+          }}});
 }
 
 }  // namespace
 
-int parsePlayOptions(int argc, char** argv, PlayOptions& options, std::string& error) {
-    std::string seconds;
-    std::string* positional[] = {&options.group, &options.name};
-    int positionalCount = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        bool ok = true;
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-            return 1;
-        } else if (argument == "--resources") {
-            ok = takeValue(argc, argv, i, options.resources, error);
-        } else if (argument == "--wav") {
-            ok = takeValue(argc, argv, i, options.wavFile, error);
-        } else if (argument == "--seconds") {
-            ok = takeValue(argc, argv, i, seconds, error);
-        } else if (argument.starts_with("--") || positionalCount == 2) {
-            error = "unexpected argument " + std::string(argument);
-            ok = false;
-        } else {
-            *positional[positionalCount++] = argument;
-        }
-        if (!ok) {
-            return -1;
-        }
+int readPlayOptions(int argc, char** argv, PlayOptions& options) {
+    const tool::ArgumentReader reader = makeReader(options);
+    std::vector<std::string> positional;
+    if (const int status = tool::outcomeStatus(reader.read(argc, argv, positional)); status >= 0) {
+        return status;
     }
-    if (positionalCount != 2) {
-        error = "GROUP and NAME are required";
-        return -1;
+    if (positional.size() != kPositionalCount) {
+        return reader.usageError("GROUP and NAME are required, and nothing else");
     }
-    options.seconds = seconds.empty() ? 0.0 : TAV::parseFloat(seconds);
-    if (!seconds.empty() && options.seconds <= 0.0) {
-        error = "--seconds needs a positive number";
-        return -1;
-    }
-    return 1;
+    options.group = positional[0];
+    options.name = positional[1];
+    return -1;
 }
 
 }  // namespace play
