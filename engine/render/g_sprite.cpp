@@ -28,6 +28,8 @@ G_SPRITE::G_SPRITE() {
     setRenderState(kSpriteRenderState);
     makeQuad();
     resizeQuad(width_, height_);
+    // A sprite shows its whole picture until a frame or fitted part is chosen.
+    setQuadCoordinates(TextureRegion{});
 }
 
 G_SPRITE::G_SPRITE(std::string file) : G_SPRITE() {

@@ -112,6 +112,17 @@ TEST_F(SpriteTest, ReadingNeverLoadsTheImageBindingDoes) {
     EXPECT_EQ(sprite.texture(), device->defaultTexture());
 }
 
+TEST_F(SpriteTest, ABoundSpriteShowsTheWholePicture) {
+    G_SPRITE sprite(parse("<S><FILE>red.png</FILE><SIZE>20 10</SIZE></S>"));
+    ASSERT_EQ(sprite.bindTexture(), 1);
+    const TS_VERTEX* corners = sprite.vertices();
+    const float expected[kQuadVertexCount][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < kQuadVertexCount; ++i) {
+        EXPECT_FLOAT_EQ(corners[i].u, expected[i][0]) << "corner " << i;
+        EXPECT_FLOAT_EQ(corners[i].v, expected[i][1]) << "corner " << i;
+    }
+}
+
 TEST_F(SpriteTest, DestroyingABoundSpriteReleasesItsTexture) {
     {
         G_SPRITE sprite(std::string("red.png"));
