@@ -1,0 +1,67 @@
+// gGame's profiles: creating refuses taken and empty names, deleting the
+// current profile leaves none, and the pack star text follows the profile.
+#include <gtest/gtest.h>
+
+#include "engine/player/g_player_list.h"
+#include "game/shell/g_game.h"
+#include "game/shell/game_objects.h"
+
+namespace game {
+namespace {
+
+class GameProfilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { createGameObjects(); }
+    void TearDown() override { destroyGameObjects(); }
+
+    static PackProgress packWithStars(uint32_t id, std::initializer_list<int> stars) {
+        PackProgress pack;
+        pack.id = id;
+        for (int star : stars) {
+            LevelProgress level;
+            level.stars = star;
+            pack.levels.push_back(level);
+        }
+        return pack;
+    }
+};
+
+TEST_F(GameProfilesTest, CreatingRefusesTakenAndEmptyNames) {
+    GG_PLAYER* ada = gGAME->CreatePlayer(u"Ada");
+    ASSERT_NE(ada, nullptr);
+    EXPECT_EQ(ada->nameWide(), u"Ada");
+    EXPECT_TRUE(gGAME->playerExists(u"Ada"));
+    EXPECT_EQ(gGAME->CreatePlayer(u"Ada"), nullptr);
+    EXPECT_EQ(gGAME->CreatePlayer(u""), nullptr);
+    EXPECT_EQ(gameObjects->players->profiles().size(), 1u);
+}
+
+TEST_F(GameProfilesTest, DeletingTheCurrentProfileLeavesNoCurrentProfile) {
+    GG_PLAYER* ada = gGAME->CreatePlayer(u"Ada");
+    GG_PLAYER* bob = gGAME->CreatePlayer(u"Bob");
+    gGAME->SelectPlayer(ada);
+    ASSERT_EQ(gGAME->currentPlayer(), ada);
+
+    EXPECT_FALSE(gGAME->DeletePlayer(u"Nobody"));
+    EXPECT_EQ(gGAME->currentPlayer(), ada);
+    EXPECT_TRUE(gGAME->DeletePlayer(u"Ada"));
+    EXPECT_EQ(gGAME->currentPlayer(), nullptr);
+    EXPECT_FALSE(gGAME->playerExists(u"Ada"));
+
+    gGAME->SelectPlayer(bob);
+    EXPECT_FALSE(gGAME->DeletePlayer(u"Ada")) << "already deleted";
+    EXPECT_EQ(gGAME->currentPlayer(), bob);
+}
+
+TEST_F(GameProfilesTest, PackStarsTextIsEarnedOverThreePerLevel) {
+    EXPECT_EQ(gGAME->PackStarsText(1), u"") << "no profile";
+    GG_PLAYER* ada = gGAME->CreatePlayer(u"Ada");
+    ada->packs.push_back(packWithStars(1, {3, 2, 0, 1}));
+    gGAME->SelectPlayer(ada);
+    EXPECT_EQ(gGAME->PackStarsText(1), u"6/12");
+    EXPECT_EQ(gGAME->PackStarsText(2), u"") << "no such pack";
+    EXPECT_EQ(gGAME->PackNumberText(1), u"") << "no pack descriptions read";
+}
+
+}  // namespace
+}  // namespace game
