@@ -1,6 +1,6 @@
 // The common part of the gameplay controls.
 #include "game/puzzle/controls/gg_base_control.h"
-#include "game/puzzle/effects/whole_picture.h"
+#include "game/puzzle/effects/optional_picture.h"
 
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/tc_game.h"
@@ -42,7 +42,7 @@ void GG_BASE_CONTROL::LoadResources() {
     if (resourcesLoaded) {
         return;
     }
-    BindWholePicture(background.get());
+    BindIfPresent(background.get());
     resourcesLoaded = true;
 }
 

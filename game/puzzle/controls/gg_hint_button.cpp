@@ -1,6 +1,6 @@
 // The hint button: counter sheet, show and hide, spending a hint.
 #include "game/puzzle/controls/gg_hint_button.h"
-#include "game/puzzle/effects/whole_picture.h"
+#include "game/puzzle/effects/optional_picture.h"
 
 #include <algorithm>
 
@@ -135,7 +135,7 @@ void GG_HINT_BUTTON::LoadResources() {
         return;
     }
     GG_BASE_CONTROL::LoadResources();
-    BindWholePicture(glow.get());
+    BindIfPresent(glow.get());
     if (counter) {
         counter->bindTexture();
         const TS_POINT sheet = counter->texture() != nullptr ? counter->texture()->size() : TS_POINT{0, 0};

@@ -1,6 +1,6 @@
 // Setting up, loading and drawing the board's surroundings.
 #include "game/puzzle/effects/gg_ambient.h"
-#include "game/puzzle/effects/whole_picture.h"
+#include "game/puzzle/effects/optional_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +111,7 @@ void GG_AMBIENT::LoadResources() {
         }
         FitFrame();
     }
-    BindWholePicture(blockPicture.get());
+    BindIfPresent(blockPicture.get());
     leftBand.LoadResources();
     topBand.LoadResources();
     highlight.LoadResources();

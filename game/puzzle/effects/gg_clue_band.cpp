@@ -1,6 +1,6 @@
 // The clue bands: tiled strips with their rulings.
 #include "game/puzzle/effects/gg_clue_band.h"
-#include "game/puzzle/effects/whole_picture.h"
+#include "game/puzzle/effects/optional_picture.h"
 
 #include <vector>
 
@@ -71,7 +71,7 @@ void GG_CLUE_BAND::Place(TS_VECTOR2 origin, float bandLength, float rotation, co
 
 void GG_CLUE_BAND::LoadResources() {
     for (G_SPRITE* sprite : {picture.get(), stick.get(), stickBlock.get()}) {
-        BindWholePicture(sprite);
+        BindIfPresent(sprite);
     }
     if (picture) {
         TilePicture(*picture, length, static_cast<float>(size));

@@ -1,6 +1,6 @@
 // The error panel: pending and shown marks, their timing, the lock slots.
 #include "game/puzzle/effects/gg_error_panel.h"
-#include "game/puzzle/effects/whole_picture.h"
+#include "game/puzzle/effects/optional_picture.h"
 
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
@@ -127,8 +127,8 @@ float GG_ERROR_PANEL::PendingDelay() const {
 
 void GG_ERROR_PANEL::LoadResources() {
     markTemplate.bindTexture();
-    BindWholePicture(lockPicture);
-    BindWholePicture(background.get());
+    lockPicture.bindTexture();
+    BindIfPresent(background.get());
     for (auto& mark : shown) {
         mark->bindTexture();
     }

@@ -1,6 +1,6 @@
 // Loading and releasing the textures and fonts of the gameplay scene.
 #include "game/puzzle/gameplay/gg_gameplay.h"
-#include "game/puzzle/effects/whole_picture.h"
+#include "game/puzzle/effects/optional_picture.h"
 
 #include "engine/render/font_catalogue.h"
 
@@ -22,16 +22,16 @@ void GG_GAMEPLAY::LoadResources() {
     if (resourcesLoaded) {
         return;
     }
-    BindWholePicture(backgroundSprite.get());
+    BindIfPresent(backgroundSprite.get());
     ambient.LoadResources();
     controls.LoadResources();
     for (G_SPRITE* sprite : {settings.blockSprite.get(), settings.selection.get(), settings.selectionYes.get(),
                              settings.selectionNo.get()}) {
-        BindWholePicture(sprite);
+        BindIfPresent(sprite);
     }
     fillLook_.bindTexture();
     crossLook_.bindTexture();
-    BindWholePicture(lockLook_);
+    lockLook_.bindTexture();
     finaleTemplate.bindTexture();
     const FontCatalogue noFonts;
     process.LoadResources(fontCatalogue != nullptr ? *fontCatalogue : noFonts);

@@ -18,12 +18,6 @@ std::u16string localised(const std::string& key) {
                                                                      : std::u16string();
 }
 
-// A sprite's quad maps no part of its picture until told which: all of it.
-void showWhole(TAV::G_SPRITE& sprite) {
-    sprite.bindTexture();
-    sprite.showStripFrame(1, 0);
-}
-
 }  // namespace
 
 TrophyText readTrophyText(pugi::xml_node element) {
@@ -99,10 +93,10 @@ void gItem_Trophy::update() {
 
 void gItem_Trophy::loadResources() {
     loaded_ = true;
-    showWhole(wonPicture);
-    showWhole(unwonPicture);
+    wonPicture.bindTexture();
+    unwonPicture.bindTexture();
     if (coinIcon != nullptr) {
-        showWhole(*coinIcon);
+        coinIcon->bindTexture();
     }
 }
 
