@@ -15,12 +15,10 @@
 #include "tools/bake/resource_tree.h"
 #include "tools/bake/sounds.h"
 #include "tools/bake/strings_workbook.h"
+#include "tools/common/exit_status.h"
+#include "tools/common/tool_main.h"
 
 namespace {
-
-constexpr int kExitBaked = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
 
 // The repositories the game opens as password-protected archives.
 const std::vector<std::string> kArchiveRepositories{"data/share/main/other", "data/share/image/gui"};
@@ -45,23 +43,11 @@ bool touchStamp(const std::filesystem::path& stamp, std::string& error) {
 }
 
 int fail(const std::string& error) {
-    std::fprintf(stderr, "picture-cross-bake: %s\n", error.c_str());
-    return kExitFailed;
+    std::fprintf(stderr, "%s: %s\n", bake::kToolName, error.c_str());
+    return tool::kExitFailed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bake::BakeOptions options;
-    const std::string problem = bake::parseBakeOptions(argc, argv, options);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "picture-cross-bake: %s\n\n%s", problem.c_str(), bake::kBakeUsage);
-        return kExitUsage;
-    }
-    if (options.help) {
-        std::printf("%s", bake::kBakeUsage);
-        return kExitBaked;
-    }
+int bakeAll(const bake::BakeOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     bake::ResourceTree tree;
     bake::BakeCache cache(options.cache);
@@ -76,5 +62,15 @@ int main(int argc, char** argv) {
     std::printf("picture-cross-bake: %zu resources, %d files written, %d unchanged; sounds encoded %d, cached %d; "
                 "%.2f s\n",
                 tree.files().size(), counts.written, counts.unchanged, cache.misses(), cache.hits(), elapsed.count());
-    return kExitBaked;
+    return tool::kExitDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tool::runTool(bake::kToolName, [&] {
+        bake::BakeOptions options;
+        const int status = bake::readBakeOptions(argc, argv, options);
+        return status >= 0 ? status : bakeAll(options);
+    });
 }
