@@ -48,6 +48,16 @@ double compare(Value measured, Value threshold, int operatorType) {
     }
 }
 
+// The four measured-value factories differ only in the field they fill.
+template <typename Value>
+gCondition measuredValue(std::string_view name, int valueType, Value gCondition::*field, Value value) {
+    gCondition measured;
+    measured.name = name;
+    measured.valueType = valueType;
+    measured.*field = value;
+    return measured;
+}
+
 }  // namespace
 
 int valueTypeFromText(std::string_view text) {
@@ -101,35 +111,19 @@ double gCondition::evaluate(const gCondition& measured) const {
 }
 
 gCondition gCondition::measuredBool(std::string_view name, bool value) {
-    gCondition measured;
-    measured.name = name;
-    measured.valueType = kValueBool;
-    measured.boolValue = value;
-    return measured;
+    return measuredValue(name, kValueBool, &gCondition::boolValue, value);
 }
 
 gCondition gCondition::measuredFloat(std::string_view name, float value) {
-    gCondition measured;
-    measured.name = name;
-    measured.valueType = kValueFloat;
-    measured.floatValue = value;
-    return measured;
+    return measuredValue(name, kValueFloat, &gCondition::floatValue, value);
 }
 
 gCondition gCondition::measuredInt(std::string_view name, int32_t value) {
-    gCondition measured;
-    measured.name = name;
-    measured.valueType = kValueInt;
-    measured.intValue = value;
-    return measured;
+    return measuredValue(name, kValueInt, &gCondition::intValue, value);
 }
 
 gCondition gCondition::measuredUint(std::string_view name, uint32_t value) {
-    gCondition measured;
-    measured.name = name;
-    measured.valueType = kValueUint;
-    measured.uintValue = value;
-    return measured;
+    return measuredValue(name, kValueUint, &gCondition::uintValue, value);
 }
 
 }  // namespace TAV
