@@ -1,34 +1,23 @@
 // TC_BOT_MOVE_CUBEBEZIER: moves a transform along a cubic Bézier curve from
-// where it is when the bot starts, through two control points, towards an
-// end point. Unlike the quadratic bot it stops where its last step left the
-// target, without snapping onto the end point.
+// where it is when the bot starts, through two control points, to an end
+// point (the shared rules are in BezierMoveBot).
 #pragma once
 
-#include "engine/runtime/ts_transform.h"
-#include "engine/scene/engine_bot.h"
+#include "engine/scene/bezier_move_bot.h"
 
 namespace TAV {
 
-class TC_BOT_MOVE_CUBEBEZIER : public EngineBot {
+class TC_BOT_MOVE_CUBEBEZIER : public BezierMoveBot {
 public:
     TC_BOT_MOVE_CUBEBEZIER(TS_TRANSFORM* target, const TS_VECTOR3& control1, const TS_VECTOR3& control2,
                            const TS_VECTOR3& end, float time, float speed, float delay);
 
 protected:
-    int update() override;
-    void begin() override;
+    TS_VECTOR3 curvePoint(const TS_VECTOR3& start, float t) const override;
 
 private:
-    TS_TRANSFORM* target_;
-    TS_VECTOR3 start_;
     TS_VECTOR3 control1_;
     TS_VECTOR3 control2_;
-    TS_VECTOR3 end_;
-    float givenTime_;
-    float speed_;
-    float time_ = kDefaultBotTime;
-    float remaining_ = 0.0f;
-    float curveTime_ = 0.0f;
 };
 
 }  // namespace TAV

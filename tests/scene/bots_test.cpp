@@ -124,7 +124,9 @@ TEST_F(BotTest, MoveOnAddsToOtherMotionsOfTheTarget) {
     EXPECT_EQ(right.drawGroup, 1);
 }
 
-TEST_F(BotTest, QuadraticBezierSnapsToItsEndAndCubicDoesNot) {
+// Both moves share one landing rule: a last frame that would overshoot the
+// curve's end leaves the target exactly on the end point, not past it.
+TEST_F(BotTest, BothBezierMovesLandExactlyOnTheirEnd) {
     frameDelta = 0.3f;  // steps that overshoot the curve's end
     const TS_VECTOR3 end{100.0f, 0.0f, 0.0f};
 
@@ -137,8 +139,7 @@ TEST_F(BotTest, QuadraticBezierSnapsToItsEndAndCubicDoesNot) {
     TC_BOT_MOVE_CUBEBEZIER cube(&cubeTarget, {30.0f, 80.0f, 0.0f}, {70.0f, 80.0f, 0.0f}, end, 1.0f, 0.0f,
                                 0.0f);
     ASSERT_GT(updatesUntilFinished(cube, kManyUpdates), 0);
-    EXPECT_NE(cubeTarget.position, end);
-    EXPECT_GT(cubeTarget.position.x, end.x) << "the last step runs past t = 1 and stays there";
+    EXPECT_EQ(cubeTarget.position, end);
 }
 
 TEST_F(BotTest, BezierBotsFollowTheCurveAndAddToTheTarget) {
