@@ -1,6 +1,7 @@
 // TC_SOUND_MANAGER: opens the audio device, sets up the listener and owns
-// every TC_SOUND. The audio pump thread calls pump() every 10 ms; without a
-// device every sound operation is a no-op.
+// every TC_SOUND. The audio pump thread calls pump() every few milliseconds
+// (start-up's kAudioPumpIntervalMs); without a device every sound operation is
+// a no-op.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,17 @@
 // TC_GUI_CHECKBOX_IOS: toggling on press and the knob's slide.
 #include "engine/gui/tc_gui_checkbox_ios.h"
 
+#include "engine/gui/gui_track_and_knob.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/scene/tc_bot_move.h"
 
 namespace TAV {
+
+namespace {
+
+constexpr int kWholeTrack = 1;
+
+}  // namespace
 
 TC_GUI_CHECKBOX_IOS::TC_GUI_CHECKBOX_IOS(int controlId, std::string trackTextureName,
                                          std::string knobTextureName)
@@ -76,27 +83,18 @@ TC_TEXTURE* TC_GUI_CHECKBOX_IOS::getTexture() const {
 }
 
 void TC_GUI_CHECKBOX_IOS::acquireResources() {
-    const bool built = rebindQuad(trackTexture_, trackMesh.get());
-    rebindQuad(knobTexture_, knobMesh.get());
-    if (built) {
+    if (!acquireTrackAndKnob({trackTexture_, knobTexture_, trackMesh, knobMesh}, &transform, kWholeTrack)) {
         return;
     }
-    const TS_POINT trackSize = trackTexture_.size();
-    const TS_POINT knobSize = knobTexture_.size();
-    trackMesh = makeQuadMesh(trackTexture_, static_cast<float>(trackSize.x), static_cast<float>(trackSize.y),
-                             &transform, kHotSpotCenter);
-    knobMesh = makeQuadMesh(knobTexture_, static_cast<float>(knobSize.x), static_cast<float>(knobSize.y),
-                            trackMesh->transform(), kHotSpotCenter);
     hitArea = quadHitArea(*trackMesh);
-    const int travel = static_cast<int>(trackSize.x * 0.5f - knobSize.x * 0.5f);
+    const int travel = static_cast<int>(trackMesh->quadWidth() * 0.5f - knobMesh->quadWidth() * 0.5f);
     knobChecked = static_cast<float>(-travel);
     knobUnchecked = static_cast<float>(travel);
     knobMesh->transform()->position.x = checked ? knobChecked : knobUnchecked;
 }
 
 void TC_GUI_CHECKBOX_IOS::releaseResources() {
-    releaseQuad(trackTexture_, trackMesh.get());
-    releaseQuad(knobTexture_, knobMesh.get());
+    releaseTrackAndKnob({trackTexture_, knobTexture_, trackMesh, knobMesh});
 }
 
 }  // namespace TAV

@@ -1,5 +1,5 @@
 // TC_GUI_CHECKBOX_IOS: a sliding switch. A press on the track toggles it and
-// the knob slides to the other end in 0.3 s, moved by a bot of the
+// the knob slides to the other end in kSlideSeconds, moved by a bot of the
 // control's own bot list; while it slides the switch ignores changes.
 #pragma once
 

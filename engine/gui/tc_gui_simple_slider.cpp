@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/gui/gui_track_and_knob.h"
+
 namespace TAV {
 
 namespace {
@@ -78,26 +80,17 @@ void TC_GUI_SIMPLE_SLIDER::draw() {
 }
 
 void TC_GUI_SIMPLE_SLIDER::acquireResources() {
-    const bool built = rebindQuad(trackTexture_, trackMesh.get());
-    rebindQuad(knobTexture_, knobMesh.get());
-    if (built) {
+    if (!acquireTrackAndKnob({trackTexture_, knobTexture_, trackMesh, knobMesh}, &transform, kTrackHalves)) {
         return;
     }
-    const TS_POINT trackSize = trackTexture_.size();
-    const TS_POINT knobSize = knobTexture_.size();
-    trackMesh = makeQuadMesh(trackTexture_, static_cast<float>(trackSize.x / kTrackHalves),
-                             static_cast<float>(trackSize.y), &transform, kHotSpotCenter);
     trackMesh->selectCell(kTrackHalves, 1, kEmptyHalf);
-    knobMesh = makeQuadMesh(knobTexture_, static_cast<float>(knobSize.x), static_cast<float>(knobSize.y),
-                            trackMesh->transform(), kHotSpotCenter);
     knobArea = quadHitArea(*knobMesh);
     travel = trackMesh->quadWidth() - knobMesh->quadWidth();
     placeKnob(leftEnd() + value * travel);
 }
 
 void TC_GUI_SIMPLE_SLIDER::releaseResources() {
-    releaseQuad(trackTexture_, trackMesh.get());
-    releaseQuad(knobTexture_, knobMesh.get());
+    releaseTrackAndKnob({trackTexture_, knobTexture_, trackMesh, knobMesh});
 }
 
 }  // namespace TAV

@@ -1,9 +1,9 @@
 // TCSlideEffect: swipes and turns the pages of a paged grid. A press inside
 // the slide rectangle starts a swipe that drags the grid's transform along
-// the turn axis; the release decides: a quick horizontal swipe of 100 pixels
-// or more turns one page, a slow one turns only when released beyond the
-// limits, anything else springs back. A swipe that moved 4 pixels or more
-// swallows the release, so no item under it is clicked. Page turns are
+// the turn axis; the release decides: a quick horizontal swipe (within
+// kQuickSwipeSeconds) of kSwipeTurnDistance or more turns one page, a slow one
+// turns only when released beyond the limits, anything else springs back. A
+// swipe that moved kSwipeSwallowDistance or more swallows the release, so no item under it is clicked. Page turns are
 // transform bots in the effect's own list; a new press catches a sliding page.
 #pragma once
 

@@ -69,7 +69,9 @@ public:
 
     // --- Device and frames -------------------------------------------------
 
-    // Opens the device at 1024x768 windowed and creates the default texture.
+    // Opens the device windowed at the default resolution
+    // (kDefaultResolutionWidth by kDefaultResolutionHeight) and creates the
+    // default texture.
     // The window is the platform's one window; the handle is not needed.
     // 1 on success; -1 when the device or the default texture cannot be made,
     // or the planes make no projection (near <= 0, far set but not beyond
