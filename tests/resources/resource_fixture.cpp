@@ -2,7 +2,6 @@
 #include "tests/resources/resource_fixture.h"
 
 #include <fstream>
-#include <random>
 
 #include <pugixml.hpp>
 
@@ -35,11 +34,9 @@ void FakeHandler::destroy(void* object) {
 void* FakeHandler::defaultObject() const { return hasDefault_ ? &default_ : nullptr; }
 
 void ResourceTest::SetUp() {
-    previousDirectory_ = fs::current_path();
-    std::random_device seed;
-    start_ = fs::temp_directory_path() / ("pc_resources_" + std::to_string(seed()));
-    fs::create_directories(start_);
-    TC_FILE_SYSTEM::createAt(start_.string());
+    folder_ = std::make_unique<TemporaryFolder>("pc_resources_");
+    ASSERT_FALSE(folder_->path().empty());
+    TC_FILE_SYSTEM::createAt(folder_->path().string());
     previousRepository_ = tcREPOSITORY;
     tcREPOSITORY = &repository;
     repository.setKindHandler(ResourceKind::Texture, &textures);
@@ -50,8 +47,7 @@ void ResourceTest::TearDown() {
     repository.clear();
     tcREPOSITORY = previousRepository_;
     TC_FILE_SYSTEM::destroy();
-    fs::current_path(previousDirectory_);
-    fs::remove_all(start_);
+    folder_.reset();
 }
 
 void ResourceTest::writeFile(const std::string& relativePath, const std::string& text) const {

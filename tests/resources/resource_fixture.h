@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 #include "engine/resources/resource_kind_handler.h"
 #include "engine/resources/tc_repository.h"
+#include "tests/support/temporary_folder.h"
 
 namespace TAV::testing {
 
@@ -53,15 +55,14 @@ protected:
     // The document's root element name, "(null)" for no document.
     static std::string rootName(pugi::xml_document* document);
 
-    std::filesystem::path resources() const { return start_ / "Resources"; }
+    std::filesystem::path resources() const { return folder_->path() / "Resources"; }
 
     TC_REPOSITORY repository;
     FakeHandler textures{true};
     FakeHandler sounds{false};
 
 private:
-    std::filesystem::path start_;
-    std::filesystem::path previousDirectory_;
+    std::unique_ptr<TemporaryFolder> folder_;
     TC_REPOSITORY* previousRepository_ = nullptr;
 };
 

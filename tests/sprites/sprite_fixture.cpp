@@ -4,7 +4,6 @@
 #include <stb/stb_image_write.h>
 
 #include <fstream>
-#include <random>
 
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
@@ -24,11 +23,9 @@ constexpr float kNearPlane = 0.1f;
 
 void SpriteWorld::SetUp() {
     platform::install(std::make_unique<platform::HeadlessPlatform>());
-    previousDirectory_ = fs::current_path();
-    std::random_device seed;
-    start_ = fs::temp_directory_path() / ("pc_sprites_" + std::to_string(seed()));
-    fs::create_directories(start_);
-    TC_FILE_SYSTEM::createAt(start_.string());
+    folder_ = std::make_unique<testing::TemporaryFolder>("pc_sprites_");
+    ASSERT_FALSE(folder_->path().empty());
+    TC_FILE_SYSTEM::createAt(folder_->path().string());
     previousRepository_ = tcREPOSITORY;
     tcREPOSITORY = &repository;
     device = new TC_RENDER_RECORDING;
@@ -45,13 +42,12 @@ void SpriteWorld::TearDown() {
     delete device;
     tcREPOSITORY = previousRepository_;
     TC_FILE_SYSTEM::destroy();
-    fs::current_path(previousDirectory_);
-    fs::remove_all(start_);
+    folder_.reset();
     platform::install(nullptr);
 }
 
 void SpriteWorld::writeFile(const std::string& relativePath, const std::string& text) const {
-    const fs::path file = start_ / "Resources" / relativePath;
+    const fs::path file = folder_->path() / "Resources" / relativePath;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -62,7 +58,7 @@ void SpriteWorld::writePng(const std::string& relativePath, int width, int heigh
     for (int i = 0; i < width * height; ++i) {
         rgba.insert(rgba.end(), {packed.r(), packed.g(), packed.b(), packed.a()});
     }
-    const fs::path file = start_ / "Resources" / relativePath;
+    const fs::path file = folder_->path() / "Resources" / relativePath;
     fs::create_directories(file.parent_path());
     ASSERT_NE(stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4), 0);
 }

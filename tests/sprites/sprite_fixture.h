@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/render/tc_render_recording.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_input.h"
+#include "tests/support/temporary_folder.h"
 
 namespace TAV::test {
 
@@ -40,8 +42,7 @@ protected:
     TC_INPUT* input = nullptr;
 
 private:
-    std::filesystem::path start_;
-    std::filesystem::path previousDirectory_;
+    std::unique_ptr<testing::TemporaryFolder> folder_;
     TC_REPOSITORY* previousRepository_ = nullptr;
 };
 
