@@ -25,6 +25,8 @@ constexpr const char* kSoundVolume = "1";
 constexpr const char* kMusicVolume = "0.7";
 // Where the board and pack pictures live (tools/bake/picture_puzzles.cpp).
 constexpr const char* kGuiRepository = "data/share/image/gui";
+// Drawn with the gameplay pictures (tools/bake/picture_gameplay_controls.cpp).
+constexpr const char* kSceneBackground = "gp_background.png";
 
 std::string pair(double first, double second) {
     std::ostringstream text;
@@ -42,6 +44,15 @@ void addSprite(pugi::xml_node parent, const char* name, const std::string& pictu
     pugi::xml_node sprite = parent.append_child(name);
     sprite.append_child("FILE").text().set((std::string(kGuiRepository) + " " + picture).c_str());
     sprite.append_child("SIZE").text().set(pair(width, height).c_str());
+}
+
+// The picture behind the board while a level of the pack is played: the
+// whole screen, with the gameplay controls' strip on the right.
+void addSceneBackground(pugi::xml_node pack) {
+    pugi::xml_node sprite = pack.append_child("background");
+    sprite.append_child("FILE").text().set((std::string(kGuiRepository) + " " + kSceneBackground).c_str());
+    sprite.append_child("POS").text().set(pair(puzzles::kScreenWidth / 2, puzzles::kScreenHeight / 2).c_str());
+    sprite.append_child("SIZE").text().set(pair(puzzles::kScreenWidth, puzzles::kScreenHeight).c_str());
 }
 
 int longestClue(const std::vector<game::solver::Clue>& clues) {
@@ -135,8 +146,7 @@ std::string packsDescriptionDocument(const std::vector<PackPlan>& packs) {
         entry.append_attribute("stars2pass").set_value(pack.settings.starsToPass);
         entry.append_attribute("price").set_value(pack.settings.price);
         entry.append_attribute("path").set_value(levelFolder(pack.id).c_str());
-        addSprite(entry, "background", kPackPicturePrefix + std::to_string(pack.id) + ".png", kPackPictureWidth,
-                  kPackPictureHeight);
+        addSceneBackground(entry);
     }
     return documentText(document);
 }
