@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <memory>
-#include <random>
 
 #include "engine/gui/g_window_placement.h"
 #include "engine/platform/headless_platform.h"
@@ -26,11 +25,11 @@ constexpr float kNearPlane = 0.1f;
 
 void WindowWorld::SetUp() {
     platform::install(std::make_unique<platform::HeadlessPlatform>());
-    previousDirectory_ = fs::current_path();
-    std::random_device seed;
-    start_ = fs::temp_directory_path() / ("pc_gui_windows_" + std::to_string(seed()));
-    fs::create_directories(start_ / "Resources");
-    TC_FILE_SYSTEM::createAt(start_.string());
+    folder_ = std::make_unique<TAV::testing::TemporaryFolder>("pc_gui_windows_");
+    ASSERT_FALSE(folder_->path().empty());
+    const fs::path start = folder_->path();
+    fs::create_directories(start / "Resources");
+    TC_FILE_SYSTEM::createAt(start.string());
     tcREPOSITORY = &repository;
     device = new TC_RENDER_RECORDING;
     ASSERT_EQ(device->init(nullptr, kNearPlane, kFarPlaneDerived), 1);
@@ -53,20 +52,19 @@ void WindowWorld::TearDown() {
     delete device;
     tcREPOSITORY = nullptr;
     TC_FILE_SYSTEM::destroy();
-    fs::current_path(previousDirectory_);
-    fs::remove_all(start_);
+    folder_.reset();
     platform::install(nullptr);
 }
 
 void WindowWorld::writeFile(const std::string& relativePath, const std::string& text) const {
-    const fs::path file = start_ / "Resources" / relativePath;
+    const fs::path file = folder_->path() / "Resources" / relativePath;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
 
 void WindowWorld::writePng(const std::string& relativePath, int width, int height) const {
     const std::vector<uint8_t> white(static_cast<size_t>(width * height * 4), 0xFF);
-    const fs::path file = start_ / "Resources" / relativePath;
+    const fs::path file = folder_->path() / "Resources" / relativePath;
     fs::create_directories(file.parent_path());
     ASSERT_NE(stbi_write_png(file.c_str(), width, height, 4, white.data(), width * 4), 0);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/tc_timer.h"
+#include "tests/support/temporary_folder.h"
 
 namespace TAV::test {
 
@@ -46,8 +48,7 @@ protected:
     uint32_t clockMilliseconds = 0;
 
 private:
-    std::filesystem::path start_;
-    std::filesystem::path previousDirectory_;
+    std::unique_ptr<TAV::testing::TemporaryFolder> folder_;
     TC_TIMER* frameTimer_ = nullptr;
 };
 

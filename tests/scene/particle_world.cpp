@@ -3,7 +3,6 @@
 
 #include <stb/stb_image_write.h>
 
-#include <random>
 #include <vector>
 
 #include "engine/platform/headless_platform.h"
@@ -31,12 +30,12 @@ void writeWhitePng(const fs::path& file, int size) {
 void ParticleWorld::SetUp() {
     frameDelta = kSixtiethSecond;
     platform::install(std::make_unique<platform::HeadlessPlatform>());
-    previousDirectory_ = fs::current_path();
-    std::random_device seed;
-    start_ = fs::temp_directory_path() / ("pc_particles_" + std::to_string(seed()));
-    fs::create_directories(start_ / "Resources");
-    writeWhitePng(start_ / "Resources" / kStarTexture, kStarSize);
-    TC_FILE_SYSTEM::createAt(start_.string());
+    folder_ = std::make_unique<TAV::testing::TemporaryFolder>("pc_particles_");
+    ASSERT_FALSE(folder_->path().empty());
+    const fs::path start = folder_->path();
+    fs::create_directories(start / "Resources");
+    writeWhitePng(start / "Resources" / kStarTexture, kStarSize);
+    TC_FILE_SYSTEM::createAt(start.string());
     tcREPOSITORY = &repository;
     tcRANDOM = &random;
     device = new TC_RENDER_RECORDING;
@@ -53,8 +52,7 @@ void ParticleWorld::TearDown() {
     tcRANDOM = nullptr;
     tcREPOSITORY = nullptr;
     TC_FILE_SYSTEM::destroy();
-    fs::current_path(previousDirectory_);
-    fs::remove_all(start_);
+    folder_.reset();
     platform::install(nullptr);
     frameDelta = 0.0f;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "engine/render/tc_render_recording.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_random.h"
+#include "tests/support/temporary_folder.h"
 
 namespace TAV::test {
 
@@ -31,8 +33,7 @@ protected:
     TC_RANDOM random{0};
 
 private:
-    std::filesystem::path start_;
-    std::filesystem::path previousDirectory_;
+    std::unique_ptr<TAV::testing::TemporaryFolder> folder_;
 };
 
 }  // namespace TAV::test
