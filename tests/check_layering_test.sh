@@ -24,7 +24,7 @@ expect() {
     fi
 }
 
-expect refused  engine/runtime/bad.cpp        '#include "engine/gui/g_window.h"'
+expect refused  engine/runtime/bad.cpp        '#include "engine/gui/windows/g_window.h"'
 expect refused  engine/resources/bad.h        '#include "engine/render/tc_render.h"'
 expect refused  engine/render/sibling.cpp     '#include "engine/audio/tc_sound.h"'
 expect refused  engine/platform/sibling.cpp   '#include "engine/resources/tc_repository.h"'

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "engine/gui/tc_gui_button5.h"
-#include "engine/gui/tc_gui_checkbox5.h"
-#include "engine/gui/tc_gui_form.h"
-#include "engine/gui/tc_gui_image.h"
-#include "engine/gui/tc_gui_panel.h"
+#include "engine/gui/controls/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_checkbox5.h"
+#include "engine/gui/controls/tc_gui_form.h"
+#include "engine/gui/controls/tc_gui_image.h"
+#include "engine/gui/controls/tc_gui_panel.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
 #include "engine/render/tc_render_recording.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/gui/g_window_manager.h"
-#include "engine/gui/g_window_simple.h"
+#include "engine/gui/windows/g_window_manager.h"
+#include "engine/gui/windows/g_window_simple.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
 #include "engine/render/tc_render_recording.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/audio/g_sound_catalogue.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/resources/localisation_table.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/puzzle/tutorial/gg_tutorial.h"

@@ -15,7 +15,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/gui/g_window_callback.h"
+#include "engine/gui/windows/g_window_callback.h"
 #include "engine/player/tc_igp_delegate.h"
 #include "engine/render/g_animation.h"
 #include "engine/render/g_cursor.h"

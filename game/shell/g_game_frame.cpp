@@ -2,7 +2,7 @@
 // announcements, heart refill), the draw part (windows, purchase overlay,
 // the game's cursor), input routing, and pausing when the window loses focus.
 #include "engine/audio/g_sound_catalogue.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/tc_igp_manager.h"
 #include "engine/runtime/hooks.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"

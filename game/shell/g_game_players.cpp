@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/g_sound_catalogue.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/g_player_list.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_window.h"

@@ -1,6 +1,6 @@
 // gGame as the purchase delegate: the busy overlay while a purchase runs,
 // the notices, and delivery of a bought product by its name.
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/g_condition.h"
 #include "engine/player/g_store_item_list.h"
 #include "engine/player/g_trophy_list.h"

@@ -1,6 +1,6 @@
 // gGame as the gameplay scene's shell: the level being played, the
 // edition's switches, trophies, purchases and the way back to the levels.
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/g_condition.h"
 #include "engine/player/g_trophy_list.h"
 #include "engine/player/tc_igp_manager.h"

@@ -1,7 +1,7 @@
 // gGame's part of shutting down: every resource handed back, the profiles saved.
 
 #include "engine/audio/g_sound_catalogue.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/render/font_catalogue.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_game.h"

@@ -1,7 +1,7 @@
 // The loading screen: description, frame, drawing and the closing fade.
 #include "game/shell/g_loader_screen.h"
 
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"

@@ -2,7 +2,7 @@
 #include "game/shell/game_objects.h"
 
 #include "engine/audio/g_sound_catalogue.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/g_player_list.h"
 #include "engine/player/g_store_item_list.h"
 #include "engine/player/g_trophy_list.h"

@@ -1,7 +1,7 @@
 // The loading worker's steps and their progress marks.
 #include "game/shell/loading_work.h"
 
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/resources/tc_loader.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/audio/g_sound_catalogue.h"
-#include "engine/gui/g_window_confirm.h"
-#include "engine/gui/g_window_editbox.h"
-#include "engine/gui/g_window_simple.h"
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_editbox.h"
+#include "engine/gui/windows/g_window_simple.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/resources/localisation_table.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/utf.h"

@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/gui/g_window_confirm.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/render/font_catalogue.h"
 #include "engine/runtime/tc_input.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"

@@ -3,11 +3,11 @@
 // leaving; the check box toggle; the sliding switch's animation; panels.
 #include <gtest/gtest.h>
 
-#include "engine/gui/tc_gui_button2.h"
-#include "engine/gui/tc_gui_button5.h"
-#include "engine/gui/tc_gui_checkbox5.h"
-#include "engine/gui/tc_gui_checkbox_ios.h"
-#include "engine/gui/tc_gui_panel9.h"
+#include "engine/gui/controls/tc_gui_button2.h"
+#include "engine/gui/controls/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_checkbox5.h"
+#include "engine/gui/controls/tc_gui_checkbox_ios.h"
+#include "engine/gui/controls/tc_gui_panel9.h"
 #include "engine/runtime/hooks.h"
 #include "tests/gui_controls/gui_fixture.h"
 

@@ -1,7 +1,7 @@
 // The pictures, font and input helpers of the control tests.
 #include "tests/gui_controls/gui_fixture.h"
 
-#include "engine/gui/tc_gui_object.h"
+#include "engine/gui/controls/tc_gui_object.h"
 
 namespace TAV::test {
 

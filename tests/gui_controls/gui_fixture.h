@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/gui/tc_gui_form.h"
+#include "engine/gui/controls/tc_gui_form.h"
 #include "tests/sprites/sprite_fixture.h"
 
 namespace TAV::test {

@@ -2,7 +2,7 @@
 // forbidden-character limits, the editing keys and the caret blink.
 #include <gtest/gtest.h>
 
-#include "engine/gui/tc_gui_linebox.h"
+#include "engine/gui/controls/tc_gui_linebox.h"
 #include "engine/runtime/hooks.h"
 #include "tests/gui_controls/gui_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/gui/tc_gui_form.h"
-#include "engine/gui/tc_hit_area.h"
+#include "engine/gui/controls/tc_gui_form.h"
+#include "engine/gui/controls/tc_hit_area.h"
 #include "engine/render/tc_texture.h"
 
 namespace TAV::test {

@@ -3,17 +3,17 @@
 // transform's pivot rule, type defaults and script hooks by name.
 #include <gtest/gtest.h>
 
-#include "engine/gui/gui_reader_common.h"
-#include "engine/gui/tc_gui_button5.h"
-#include "engine/gui/tc_gui_image.h"
-#include "engine/gui/tc_gui_label.h"
-#include "engine/gui/tc_gui_linebox.h"
-#include "engine/gui/tc_gui_listbox.h"
-#include "engine/gui/tc_gui_panel.h"
-#include "engine/gui/tc_gui_reader.h"
-#include "engine/gui/tc_gui_slider12.h"
-#include "engine/gui/tc_gui_slider13.h"
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/reader/gui_reader_common.h"
+#include "engine/gui/controls/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_image.h"
+#include "engine/gui/controls/tc_gui_label.h"
+#include "engine/gui/controls/tc_gui_linebox.h"
+#include "engine/gui/controls/tc_gui_listbox.h"
+#include "engine/gui/controls/tc_gui_panel.h"
+#include "engine/gui/reader/tc_gui_reader.h"
+#include "engine/gui/controls/tc_gui_slider12.h"
+#include "engine/gui/controls/tc_gui_slider13.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/runtime/hooks.h"
 #include "tests/gui_controls/gui_fixture.h"
 

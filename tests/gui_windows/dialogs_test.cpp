@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/g_window_confirm.h"
-#include "engine/gui/g_window_editbox.h"
-#include "engine/gui/g_window_simple.h"
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_editbox.h"
+#include "engine/gui/windows/g_window_simple.h"
 #include "tests/gui_windows/window_world.h"
 
 namespace TAV::test {

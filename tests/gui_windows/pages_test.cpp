@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/g_pages.h"
-#include "engine/gui/g_pages_indicator.h"
+#include "engine/gui/windows/g_pages.h"
+#include "engine/gui/windows/g_pages_indicator.h"
 #include "engine/runtime/hooks.h"
 #include "tests/gui_windows/window_world.h"
 

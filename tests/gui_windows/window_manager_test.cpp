@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/runtime/hooks.h"
 #include "tests/gui_windows/window_world.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/gui/g_window_placement.h"
+#include "engine/gui/windows/g_window_placement.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
 #include "engine/render/texture_kind_handler.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 #include "engine/render/tc_render_recording.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_input.h"

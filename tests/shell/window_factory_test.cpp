@@ -4,10 +4,10 @@
 
 #include <pugixml.hpp>
 
-#include "engine/gui/g_window_confirm.h"
-#include "engine/gui/g_window_editbox.h"
-#include "engine/gui/g_window_simple.h"
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_editbox.h"
+#include "engine/gui/windows/g_window_simple.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/resources/localisation_table.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/screens/title/gg_window_confirm_ex.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/render/tc_render.h"
 #include "engine/resources/tc_loader.h"
 #include "engine/runtime/tc_game.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/gui/g_window_placement.h"
+#include "engine/gui/windows/g_window_placement.h"
 #include "engine/resources/repository_document.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"

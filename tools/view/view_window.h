@@ -9,8 +9,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/gui/g_window.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "tools/view/view_options.h"
 
 namespace view {

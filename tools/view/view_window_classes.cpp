@@ -2,9 +2,9 @@
 // classes, so that any description of theirs can be drawn without the game.
 #include <string_view>
 
-#include "engine/gui/g_window_confirm.h"
-#include "engine/gui/g_window_editbox.h"
-#include "engine/gui/g_window_simple.h"
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_editbox.h"
+#include "engine/gui/windows/g_window_simple.h"
 #include "engine/resources/xml_values.h"
 #include "tools/view/view_window.h"
 

@@ -3,8 +3,8 @@
 // passes as the game's message pump would.
 #include <cmath>
 
-#include "engine/gui/g_window_manager.h"
-#include "engine/gui/tc_gui_linebox.h"
+#include "engine/gui/windows/g_window_manager.h"
+#include "engine/gui/controls/tc_gui_linebox.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/utf.h"
 #include "tools/view/view_window.h"

@@ -1,7 +1,7 @@
 // Setting the value controls of a window for picture-cross-view, so that a
 // picture shows their fill and not only their empty track.
-#include "engine/gui/tc_baseprogress.h"
-#include "engine/gui/tc_gui_simple_slider.h"
+#include "engine/gui/controls/tc_baseprogress.h"
+#include "engine/gui/controls/tc_gui_simple_slider.h"
 #include "tools/view/view_window.h"
 
 namespace view {

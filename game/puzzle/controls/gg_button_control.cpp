@@ -1,7 +1,7 @@
 // The button part shared by the pause and store controls.
 #include "game/puzzle/controls/gg_button_control.h"
 
-#include "engine/gui/tc_gui_reader.h"
+#include "engine/gui/reader/tc_gui_reader.h"
 #include "engine/resources/xml_values.h"
 
 namespace game {

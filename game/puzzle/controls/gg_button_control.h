@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/gui/tc_gui_button5.h"
-#include "engine/gui/tc_gui_form.h"
+#include "engine/gui/controls/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_form.h"
 #include "game/puzzle/controls/gg_base_control.h"
 
 namespace game {

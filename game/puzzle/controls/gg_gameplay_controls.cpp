@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/gui/tc_gui_reader.h"
+#include "engine/gui/reader/tc_gui_reader.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/gui/tc_gui_checkbox_interface.h"
-#include "engine/gui/tc_gui_form.h"
+#include "engine/gui/controls/tc_gui_checkbox_interface.h"
+#include "engine/gui/controls/tc_gui_form.h"
 #include "game/puzzle/controls/c_control_delegate.h"
 #include "game/puzzle/controls/gg_hint_button.h"
 #include "game/puzzle/controls/gg_pause.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/gui/tc_gui_object.h"
+#include "engine/gui/controls/tc_gui_object.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"

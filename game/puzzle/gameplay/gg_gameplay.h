@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/gui/g_window_confirm.h"
+#include "engine/gui/windows/g_window_confirm.h"
 #include "engine/render/g_animation.h"
 #include "engine/render/g_sprite.h"
 #include "engine/scene/g_effect_list.h"

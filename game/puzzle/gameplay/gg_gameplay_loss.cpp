@@ -3,7 +3,7 @@
 // bought second chance, and leaving the level.
 #include "game/puzzle/gameplay/gg_gameplay.h"
 
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "game/puzzle/gameplay/scene_sounds.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/render/g_sprite.h"
 #include "engine/resources/localisation_table.h"
 #include "game/puzzle/gg_player.h"

@@ -1,7 +1,7 @@
 // Running the tutorial's steps.
 #include "game/puzzle/tutorial/gg_tutorial.h"
 
-#include "engine/gui/g_window_confirm.h"
+#include "engine/gui/windows/g_window_confirm.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/tc_input.h"
 

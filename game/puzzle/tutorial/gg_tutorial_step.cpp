@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/text_parse.h"
 #include "engine/runtime/utf.h"

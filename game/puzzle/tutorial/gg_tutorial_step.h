@@ -8,7 +8,7 @@
 #include <vector>
 #include <pugixml.hpp>
 
-#include "engine/gui/tc_gui_form.h"
+#include "engine/gui/controls/tc_gui_form.h"
 #include "engine/render/g_animation.h"
 #include "engine/resources/localisation_table.h"
 #include "engine/runtime/ts_point.h"

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "engine/gui/tc_gui_form.h"
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/controls/tc_gui_form.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"

@@ -3,7 +3,7 @@
 // and shop items are of this kind; they differ in what they show.
 #pragma once
 
-#include "engine/gui/g_pages_item.h"
+#include "engine/gui/windows/g_pages_item.h"
 #include "engine/runtime/ts_point.h"
 
 namespace TAV {

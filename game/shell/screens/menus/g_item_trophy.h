@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gui/g_pages_item.h"
+#include "engine/gui/windows/g_pages_item.h"
 #include "engine/render/font_catalogue.h"
 #include "engine/render/g_sprite.h"
 #include "engine/runtime/ts_point.h"

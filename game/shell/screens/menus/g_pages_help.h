@@ -1,7 +1,7 @@
 // gPages_Help: the help pages, one gHelpItem per page.
 #pragma once
 
-#include "engine/gui/g_pages.h"
+#include "engine/gui/windows/g_pages.h"
 #include "game/shell/screens/menus/g_help_item.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "engine/gui/g_window_confirm.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/screens/menus/g_level_item.h"

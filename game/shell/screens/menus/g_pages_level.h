@@ -3,7 +3,7 @@
 // level starts it behind the fade, and without hearts offers the shop.
 #pragma once
 
-#include "engine/gui/g_pages.h"
+#include "engine/gui/windows/g_pages.h"
 
 namespace game {
 

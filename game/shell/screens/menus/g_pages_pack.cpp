@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/gui/g_window_confirm.h"
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/tc_igp_manager.h"
 #include "engine/resources/xml_values.h"
 #include "game/puzzle/levels/pack_description.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/gui/g_pages.h"
+#include "engine/gui/windows/g_pages.h"
 
 namespace game {
 

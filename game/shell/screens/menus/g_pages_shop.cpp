@@ -1,7 +1,7 @@
 // gPagesShop: the offers and buying one.
 #include "game/shell/screens/menus/g_pages_shop.h"
 
-#include "engine/gui/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_button5.h"
 #include "game/shell/screens/menus/g_pages_shop_item.h"
 #include "game/shell/screens/menus/shop_purchase.h"
 

@@ -1,7 +1,7 @@
 // gPagesShop: the shop's pages of offers; choosing one buys its next tier.
 #pragma once
 
-#include "engine/gui/g_pages.h"
+#include "engine/gui/windows/g_pages.h"
 
 namespace game {
 

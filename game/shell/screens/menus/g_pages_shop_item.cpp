@@ -1,7 +1,7 @@
 // gPages_Shop_Item: finding the offered tier and showing it.
 #include "game/shell/screens/menus/g_pages_shop_item.h"
 
-#include "engine/gui/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_button5.h"
 #include "engine/player/g_store_item.h"
 #include "engine/player/g_store_item_list.h"
 #include "engine/player/tc_igp_manager.h"

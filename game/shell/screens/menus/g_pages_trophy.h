@@ -3,7 +3,7 @@
 // Each draw is three passes: pictures, coin icons, texts.
 #pragma once
 
-#include "engine/gui/g_pages.h"
+#include "engine/gui/windows/g_pages.h"
 
 namespace game {
 

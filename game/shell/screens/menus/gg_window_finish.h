@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 #include "game/shell/screens/menus/finish_star_effect.h"
 #include "game/shell/screens/menus/level_finish_screen.h"
 

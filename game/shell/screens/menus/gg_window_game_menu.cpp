@@ -1,7 +1,7 @@
 // GG_WINDOW_GAME_MENU: the pause menu's answers.
 #include "game/shell/screens/menus/gg_window_game_menu.h"
 
-#include "engine/gui/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_button5.h"
 #include "game/shell/g_game.h"
 #include "game/shell/screens/menus/level_exit.h"
 #include "game/shell/screens/menus/level_session.h"

@@ -2,7 +2,7 @@
 // resume, restart, leave, options and shop.
 #pragma once
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // GG_WINDOW_HEALTH: the hearts and the refill countdown.
 #include "game/shell/screens/menus/gg_window_health.h"
 
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/runtime/time_text.h"
 #include "engine/runtime/utf.h"
 #include "game/shell/g_game.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 
 namespace TAV {
 class TC_GUI_WLABEL;

@@ -1,8 +1,8 @@
 // GG_WINDOW_OPTIONS: showing, applying, keeping and restoring the options.
 #include "game/shell/screens/menus/gg_window_options.h"
 
-#include "engine/gui/tc_gui_checkbox_interface.h"
-#include "engine/gui/tc_gui_simple_slider.h"
+#include "engine/gui/controls/tc_gui_checkbox_interface.h"
+#include "engine/gui/controls/tc_gui_simple_slider.h"
 #include "engine/runtime/tc_window.h"
 #include "game/shell/g_game.h"
 #include "game/shell/screens/menus/options_values.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 #include "game/puzzle/gg_player.h"
 
 namespace TAV {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 

@@ -2,7 +2,7 @@
 // packs, trophies, options, back, shop and training.
 #pragma once
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/gui/g_window_manager.h"
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/windows/g_window_manager.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/player/tc_igp_manager.h"
 #include "engine/runtime/utf.h"
 #include "game/shell/g_game.h"

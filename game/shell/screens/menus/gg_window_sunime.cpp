@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/runtime/utf.h"
 #include "game/shell/g_game.h"
 

@@ -2,7 +2,7 @@
 // 1) and coins (label 2), the coins refreshed once a second while it shows.
 #pragma once
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/gui/tc_gui_wlabel.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/player/g_trophy.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/wide_format.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 #include "game/shell/g_game.h"
 #include "game/shell/screens/menus/g_item_trophy.h"
 

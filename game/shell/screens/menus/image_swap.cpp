@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/gui/tc_gui_image.h"
+#include "engine/gui/controls/tc_gui_image.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/gui/tc_gui_form.h"
+#include "engine/gui/controls/tc_gui_form.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Questions, the heart check and the fades out of a level.
 #include "game/shell/screens/menus/level_exit.h"
 
-#include "engine/gui/g_window_confirm.h"
+#include "engine/gui/windows/g_window_confirm.h"
 #include "game/puzzle/levels/pack_description.h"
 #include "game/shell/g_game.h"
 #include "game/shell/screens/menus/level_session.h"

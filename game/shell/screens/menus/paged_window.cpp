@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/gui/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_button5.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/text_parse.h"

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "engine/gui/g_pages.h"
-#include "engine/gui/g_pages_indicator.h"
-#include "engine/gui/g_window.h"
-#include "engine/gui/ti_pages_delegate.h"
+#include "engine/gui/windows/g_pages.h"
+#include "engine/gui/windows/g_pages_indicator.h"
+#include "engine/gui/windows/g_window.h"
+#include "engine/gui/windows/ti_pages_delegate.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Buying a store item.
 #include "game/shell/screens/menus/shop_purchase.h"
 
-#include "engine/gui/g_window_manager.h"
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/g_store_item.h"
 #include "engine/player/tc_igp_manager.h"
 #include "game/shell/g_game.h"

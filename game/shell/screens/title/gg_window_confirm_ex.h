@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/gui/g_window_confirm.h"
+#include "engine/gui/windows/g_window_confirm.h"
 #include "engine/render/tc_font.h"
 #include "engine/runtime/ts_vector.h"
 

@@ -2,9 +2,9 @@
 // list each time it starts to show and returns to the title when it is gone.
 #pragma once
 
-#include "engine/gui/g_window.h"
-#include "engine/gui/tc_gui_button5.h"
-#include "engine/gui/tc_gui_listbox.h"
+#include "engine/gui/windows/g_window.h"
+#include "engine/gui/controls/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_listbox.h"
 
 namespace game {
 

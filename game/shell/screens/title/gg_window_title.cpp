@@ -1,7 +1,7 @@
 // The title screen: play and options need a profile first; quit asks.
 #include "game/shell/screens/title/gg_window_title.h"
 
-#include "engine/gui/g_window_confirm.h"
+#include "engine/gui/windows/g_window_confirm.h"
 #include "engine/runtime/tc_game.h"
 #include "game/shell/g_game.h"
 #include "game/shell/screens/title/profile_name_entry.h"

@@ -1,7 +1,7 @@
 // GG_WINDOW_TITLE: the title screen's buttons: play, options and quit.
 #pragma once
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/gui/g_window.h"
+#include "engine/gui/windows/g_window.h"
 #include "engine/render/font_catalogue.h"
 #include "engine/runtime/ts_vector.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/gui/g_window_callback.h"
-#include "engine/gui/g_window_editbox.h"
+#include "engine/gui/windows/g_window_callback.h"
+#include "engine/gui/windows/g_window_editbox.h"
 
 namespace game {
 
