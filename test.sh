@@ -9,23 +9,31 @@ jobs=$(nproc)
 fuzz_seconds=${PC_FUZZ_SECONDS:-30}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-stage() { printf '\n== %s ==\n' "$*"; }
+stage() { printf '\n== %s (at %d s) ==\n' "$*" "$SECONDS"; }
 
 stage "dependencies"
 ./scripts/install-deps.sh --with-tests
 
 stage "build"
-cmake -S . -B build -DPC_BUILD_TESTS=ON -DPC_BUILD_BENCHMARKS=ON >/dev/null
+# Release: the suite needs no debug information, and it is the slowest part
+# of the build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPC_BUILD_TESTS=ON -DPC_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 
 stage "tests"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 stage "tests under sanitizers"
-# Unoptimised: the quickest to compile, and the tests themselves are small.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPC_SANITIZE=ON -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
+# Unoptimised, with line tables only: the quickest to compile, and reports
+# still name the line. The GL walk is left out (label gl_walk): its time goes
+# to the uninstrumented software renderer.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DPC_SANITIZE=ON \
+  -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600
+# The walks through the real game need the baked Resources of the main build.
+rm -rf build-sanitize/run/Resources
+cp -a build/run/Resources build-sanitize/run/
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600 -LE gl_walk
 
 stage "fuzzers (${fuzz_seconds} s each)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPC_BUILD_FUZZERS=ON \
