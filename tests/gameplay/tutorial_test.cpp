@@ -1,6 +1,7 @@
 // The tutorial: what each kind of step waits for, what a step blocks, and
 // how the steps of one level hand over to the next level or end the
 // tutorial for the profile.
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,21 @@ TEST_F(TutorialTest, TheLastStepPassesTheTutorialAndSaves) {
     EXPECT_FALSE(Tutorial().running);
     EXPECT_TRUE(shell.player.passed_tutorial);
     EXPECT_EQ(shell.saves, 1);
+}
+
+// Without listening, a step waiting for the tool switch or the reset tray
+// would never end and every cell would stay locked.
+TEST_F(TutorialTest, ARunningTutorialHearsTheControlsUntilItIsClosed) {
+    ASSERT_TRUE(LoadHeart());
+    LoadSteps("<level id='0'><step type='TOOL'/><step type='ENDLESS'/></level>");
+    ASSERT_TRUE(Tutorial().Start(0));
+    ASSERT_TRUE(Tutorial().Start(0));
+    EXPECT_EQ(std::count(Scene().controls.listeners.begin(), Scene().controls.listeners.end(), &Tutorial()), 1)
+        << "started twice, heard once";
+    EXPECT_TRUE(Tutorial().resourcesLoaded);
+    Tutorial().Close();
+    EXPECT_EQ(std::count(Scene().controls.listeners.begin(), Scene().controls.listeners.end(), &Tutorial()), 0);
+    EXPECT_FALSE(Tutorial().resourcesLoaded);
 }
 
 TEST_F(TutorialTest, ALevelWithoutStepsDoesNotStartAndBlocksNothing) {

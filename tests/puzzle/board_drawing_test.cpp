@@ -63,6 +63,17 @@ TEST_F(BoardDrawing, DrawsOpenCellsFilledThenCrossedThenLockOverlays) {
     }
 }
 
+// A tutorial step locks every cell, the open ones too; only closed ones show it.
+TEST_F(BoardDrawing, LockedOpenCellsShowNoLock) {
+    ASSERT_TRUE(load({{"##.."}}));
+    drag(0, 0, 0, 0);
+    runReveals();
+    for (int col = 0; col < 4; ++col) {
+        process.CellAt(0, col)->locked = 1;
+    }
+    EXPECT_EQ(quadCentres([&] { process.Draw(); }).size(), 4u) << "the open cell's fill and three closed cells' locks";
+}
+
 TEST_F(BoardDrawing, CellPicturesAreScaledToTheLevelsCells) {
     for (TAV::G_SPRITE* look : {static_cast<TAV::G_SPRITE*>(&fill), static_cast<TAV::G_SPRITE*>(&cross), &locked}) {
         look->setSize(64.0f, 64.0f);

@@ -55,6 +55,8 @@ TEST_F(Sweep, LightsEveryFilledCellOnceAndEndsWithItsCallback) {
     for (const auto& cell : process.cells()) {
         EXPECT_TRUE(cell->IsFilled() || !cell->finaleAnim) << "only filled cells have a finale";
     }
+    process.Update();
+    EXPECT_FALSE(process.sweepRunning()) << "the update after the last bot ends the sweep";
 }
 
 TEST_F(Sweep, FrontTravelsFromTheTopLeftCorner) {

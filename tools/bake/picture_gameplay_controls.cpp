@@ -112,14 +112,15 @@ void drawHintCounter(ResourceTree& tree) {
         cairo_set_line_width(cr, 2.0);
         setColour(cr, palette::kInk);
         cairo_stroke(cr);
-        disc(cr, 27, 30, 11);
+        // Bulb on the left half, count on the right, a clear gap between.
+        disc(cr, 23, 31, 10);
         setColour(cr, count > 0 ? palette::kGold : palette::kLocked);
         cairo_fill(cr);
-        cairo_rectangle(cr, 22, 41, 10, 8);
+        cairo_rectangle(cr, 19, 41, 8, 7);
         setColour(cr, palette::kInkSoft);
         cairo_fill(cr);
         setColour(cr, palette::kInk);
-        centredText(cr, Face::SansBold, 26, 50, 37, std::to_string(count));
+        centredText(cr, Face::SansBold, 24, 51, 37, std::to_string(count));
         cairo_restore(cr);
     }
     addGameplayPicture(tree, "gp_hint_counter.png", canvas);

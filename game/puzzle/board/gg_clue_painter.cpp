@@ -93,6 +93,17 @@ TAV::TS_VECTOR2 GG_CLUE_PAINTER::CluePosition(int line, int index) const {
     return rows ? TAV::TS_VECTOR2{across, along} : TAV::TS_VECTOR2{along, across};
 }
 
+int GG_CLUE_PAINTER::Depth() const {
+    size_t longest = 1;
+    if (lines != nullptr) {
+        for (const GG_CLUE_LINE& clues : *lines) {
+            longest = std::max(longest, clues.size());
+        }
+    }
+    const float acrossFirst = mode == kPainterRows ? shiftFirst.x : shiftFirst.y;
+    return static_cast<int>(acrossFirst) + interval * static_cast<int>(longest);
+}
+
 void GG_CLUE_PAINTER::Draw() {
     if (font == nullptr || lines == nullptr || groupSize <= 0) {
         return;
@@ -106,7 +117,10 @@ void GG_CLUE_PAINTER::Draw() {
             GG_CLUE& clue = *clues[static_cast<size_t>(index)];
             const TAV::TS_VECTOR2 at = CluePosition(line, index);
             font->setColor(clue.struck != 0 ? crossColor : color);
-            font->drawNarrowText(at.x, at.y, "%i", clue.length);
+            // Narrow text centred on a point has its top a whole line above
+            // it; half a line down puts the number's middle on its line, where
+            // the cells and the strike are centred.
+            font->drawNarrowText(at.x, at.y + static_cast<float>(font->lineHeight()) * 0.5f, "%i", clue.length);
             if (clue.strikePending != 0) {
                 StartStrike(clue, at);
             }

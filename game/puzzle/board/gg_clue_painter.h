@@ -50,6 +50,9 @@ public:
     // outwards from the grid by "shift_first" and "interval", along them on
     // the line's centre moved by "shift_first".
     TAV::TS_VECTOR2 CluePosition(int line, int index) const;
+    // How far out from the grid the longest line's numbers reach, with a
+    // margin of one interval beyond the outermost number's centre.
+    int Depth() const;
 
     int mode;
     TAV::TC_FONT* font = nullptr;

@@ -93,6 +93,11 @@ void GG_AMBIENT::PlaceBands(const GG_LEVEL_SETTINGS& settings) {
                    rulingFor(settings.elSize.y, settings.grid.y, settings.block.y, settings.shiftBlock.y));
 }
 
+void GG_AMBIENT::FitBands(int leftDepth, int topDepth) {
+    leftBand.FitDepth(leftDepth);
+    topBand.FitDepth(topDepth);
+}
+
 void GG_AMBIENT::FitFrame() {
     if (!frame) {
         return;

@@ -23,6 +23,8 @@ public:
     // parts ("left_ear", "up_ear", "highlight", "error_panel", "sunime") is
     // missing.
     bool SetUp(std::string_view resourceName, const GG_LEVEL_SETTINGS& settings);
+    // Shortens the bands to the clues they hold.
+    void FitBands(int leftDepth, int topDepth);
     void LoadResources();
     void ReleaseResources();
 

@@ -65,7 +65,25 @@ void GG_CLUE_BAND::Place(TS_VECTOR2 origin, float bandLength, float rotation, co
     length = bandLength;
     ruling = lines;
     if (picture && picture->hasTexture()) {
+        ApplySize();
+    }
+}
+
+void GG_CLUE_BAND::FitDepth(int depth) {
+    if (depth > 0 && depth < size) {
+        size = depth;
+    }
+    ApplySize();
+}
+
+void GG_CLUE_BAND::ApplySize() {
+    if (picture) {
         TilePicture(*picture, length, static_cast<float>(size));
+    }
+    for (G_SPRITE* ruler : {stick.get(), stickBlock.get()}) {
+        if (ruler != nullptr && ruler->width() > 0.0f) {
+            ruler->setSize(ruler->width(), static_cast<float>(size));
+        }
     }
 }
 
@@ -73,9 +91,7 @@ void GG_CLUE_BAND::LoadResources() {
     for (G_SPRITE* sprite : {picture.get(), stick.get(), stickBlock.get()}) {
         BindIfPresent(sprite);
     }
-    if (picture) {
-        TilePicture(*picture, length, static_cast<float>(size));
-    }
+    ApplySize();
 }
 
 void GG_CLUE_BAND::ReleaseResources() {

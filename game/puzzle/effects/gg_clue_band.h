@@ -34,6 +34,9 @@ public:
     // Length along the board edge; a band on the left side is turned to run
     // up the board from `origin`.
     void Place(TAV::TS_VECTOR2 origin, float length, float rotation, const BandRuling& ruling);
+    // Shortens the band (never lengthens it) to `depth` pixels out from the
+    // board, so a board with short clues gets a short band.
+    void FitDepth(int depth);
     void LoadResources();
     void ReleaseResources();
     void Draw();
@@ -45,6 +48,10 @@ public:
     std::unique_ptr<TAV::G_SPRITE> stick;
     std::unique_ptr<TAV::G_SPRITE> stickBlock;
     TAV::TS_TRANSFORM transform;
+
+private:
+    // The picture tiled over the band and the rulings as deep as the band.
+    void ApplySize();
 };
 
 // The rulings of a band in drawing order: block rulings on the first line

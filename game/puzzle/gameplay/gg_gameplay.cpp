@@ -79,6 +79,7 @@ bool GG_GAMEPLAY::LoadLevel(std::string_view levelName) {
         process.Unload();
         return false;
     }
+    ambient.FitBands(process.RowClueDepth(), process.ColumnClueDepth());
     levelPath = std::string(levelName);
     return true;
 }

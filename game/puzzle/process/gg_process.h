@@ -72,6 +72,10 @@ public:
     std::vector<GG_ELEMENT*> CellsOnLine(int row1, int col1, int row2, int col2) const;
     // Null outside the grid or when no level is loaded.
     GG_ELEMENT* CellAt(int row, int col) const;
+    // How far the row clues reach left of the grid and the column clues
+    // above it.
+    int RowClueDepth() const { return rowPainter_.Depth(); }
+    int ColumnClueDepth() const { return columnPainter_.Depth(); }
     // A random closed, unlocked filled cell; null when none is left.
     GG_ELEMENT* ChooseHintCell() const;
 

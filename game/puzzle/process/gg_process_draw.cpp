@@ -29,7 +29,8 @@ void GG_PROCESS::Draw() {
         }
     }
     for (const auto& cell : cells_) {
-        if (cell->state == EL_INERT || cell->locked != 0) {
+        // An open cell cannot be pressed anyway: a lock over it would hide the picture.
+        if (cell->state == EL_INERT || (cell->locked != 0 && !cell->Resolved())) {
             drawIf(cell->lockOverlay.get());
         }
     }

@@ -38,6 +38,12 @@ void GG_PROCESS::UpdateSweep() {
     if (!sweepRunning_) {
         return;
     }
+    // The sweep ends the update after its last bot, once every cell it passed
+    // has started its finale.
+    if (sweepBots_.empty()) {
+        sweepRunning_ = false;
+        return;
+    }
     sweepBots_.update();
     // The segment always spans the board across its diagonal, so a cell is
     // reached once the line through A and B has passed its centre. Testing

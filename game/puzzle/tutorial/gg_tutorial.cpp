@@ -33,6 +33,9 @@ bool GG_TUTORIAL::Start(int level) {
             current = static_cast<int>(index);
             levelId = level;
             running = true;
+            // The steps draw their panels and hear the controls only while they run.
+            LoadResources();
+            scene_.controls.AddListener(this);
             Begin(*steps[index]);
             return true;
         }
@@ -43,6 +46,8 @@ bool GG_TUTORIAL::Start(int level) {
 
 void GG_TUTORIAL::Close() {
     running = false;
+    scene_.controls.RemoveListener(this);
+    ReleaseResources();
 }
 
 void GG_TUTORIAL::Begin(GG_TUTORIAL_STEP& step) {
