@@ -61,6 +61,8 @@ constexpr int kLineBoxWidth = 320;
 constexpr int kLineBoxHeight = 44;
 constexpr int kListWidth = 300;
 constexpr int kListRows = 3;
+// The profile list shows six names at once.
+constexpr int kTallListRows = 6;
 constexpr int kListRowHeight = 40;
 constexpr int kHighlightWidth = 292;
 constexpr int kHighlightHeight = 34;
@@ -293,16 +295,22 @@ void drawLineBox(ResourceTree& tree) {
 
 // The list's panel holds its rows' separators; the highlight sits behind the
 // selected row.
-void drawListBox(ResourceTree& tree) {
-    Canvas panel(kListWidth, kListRows * kListRowHeight);
+void drawListPanel(ResourceTree& tree, const char* file, int rows) {
+    const int height = rows * kListRowHeight;
+    Canvas panel(kListWidth, height);
     cairo_t* cr = panel.cr();
-    drawEntry(cr, Rect{0, 0, kListWidth, kListRows * kListRowHeight});
-    for (int row = 1; row < kListRows; ++row) {
+    drawEntry(cr, Rect{0, 0, kListWidth, static_cast<double>(height)});
+    for (int row = 1; row < rows; ++row) {
         cairo_rectangle(cr, 10, row * kListRowHeight, kListWidth - 20, 1);
     }
     setColour(cr, palette::kPaperShade);
     cairo_fill(cr);
-    add(tree, "gui_list.png", panel);
+    add(tree, file, panel);
+}
+
+void drawListBox(ResourceTree& tree) {
+    drawListPanel(tree, "gui_list.png", kListRows);
+    drawListPanel(tree, "gui_list_tall.png", kTallListRows);
     Canvas highlight(kHighlightWidth, kHighlightHeight);
     fillShape(highlight.cr(), Rect{0, 0, kHighlightWidth, kHighlightHeight}, 4, palette::kTeal);
     topLine(highlight.cr(), Rect{0, 0, kHighlightWidth, kHighlightHeight}, 4, 1, 1, palette::kWhite, 0.35);

@@ -1,6 +1,7 @@
 // The question with an extra line of text.
 #include "game/shell/screens/title/gg_window_confirm_ex.h"
 
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/render/font_catalogue.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hot_spot.h"
@@ -24,6 +25,11 @@ void GG_WINDOW_CONFIRM_EX::draw() {
     const TAV::TS_VECTOR2 position = placement.transform.world().getPosition();
     TAV::TS_TRANSFORM at;
     at.setPosition(position.x + extraOffset.x, position.y + extraOffset.y);
+    // The catalogue font is shared and keeps whatever colour it was last drawn
+    // in, so the extra line takes the question's own text colour.
+    if (messageLabel != nullptr) {
+        extraFont->setColor(messageLabel->color);
+    }
     extraFont->drawWideText(at, TAV::kHotSpotCenter, extraText.c_str());
 }
 
