@@ -1,5 +1,8 @@
 // The clue painters: their look, where each number goes beside the grid,
 // and the strike that starts when a done clue is drawn.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/font_catalogue.h"
@@ -140,6 +143,51 @@ TEST_F(CluePainterDrawing, DrawsEveryNumberAndStrikesDoneCluesOnce) {
     painter.Draw();
     EXPECT_EQ(painter.strikes.size(), 1u) << "a clue is struck once";
 }
+
+// The number's middle, not its top, sits on the line's centre, where the
+// cells and the strike are.
+TEST_F(CluePainterDrawing, NumbersAreDrawnCentredOnTheirPoint) {
+    TestBoard board({"#.#"});
+    GG_CLUE_PAINTER painter(kPainterRows);
+    ASSERT_TRUE(painter.Load(look.document_element(), 0, 10, 1, 1));
+    painter.SetLines(&board.board.rowClues, {100.0f, 50.0f});
+    painter.font = &font;
+    ASSERT_EQ(device.beginFrame(), 1);
+    painter.Draw();
+    device.endFrame();
+    size_t number = 0;
+    for (const auto& batch : device.batches()) {
+        for (size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4, ++number) {
+            const float top = batch.vertices[quad].position.y;
+            const float bottom = batch.vertices[quad + 2].position.y;
+            EXPECT_NEAR((top + bottom) * 0.5f, painter.CluePosition(0, static_cast<int>(number)).y, 0.5f) << number;
+        }
+    }
+    EXPECT_EQ(number, 2u);
+}
+
+struct DepthCase {
+    std::vector<std::string> rows;
+    int mode;
+    int expected;
+};
+
+class ClueDepth : public CluePainter, public ::testing::WithParamInterface<DepthCase> {};
+
+// "shift_first" (20, 3) and "interval" 12: the first number out, one interval
+// per number beyond it, and one interval of margin.
+TEST_P(ClueDepth, ReachesPastTheLongestLinesOutermostNumber) {
+    const TestBoard board(GetParam().rows);
+    GG_CLUE_PAINTER painter(GetParam().mode);
+    ASSERT_TRUE(painter.Load(look.document_element(), 0, 10, 3, 1));
+    painter.SetLines(GetParam().mode == kPainterRows ? &board.board.rowClues : &board.board.colClues, {});
+    EXPECT_EQ(painter.Depth(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ClueDepth,
+                         ::testing::Values(DepthCase{{"#####", "#.#.#"}, kPainterRows, 20 + 3 * 12},
+                                           DepthCase{{"#####", "#.#.#"}, kPainterColumns, 3 + 1 * 12},
+                                           DepthCase{{"....."}, kPainterRows, 20 + 1 * 12}));
 
 TEST_F(CluePainterDrawing, PainterWithoutFontOrLinesDrawsNothing) {
     TestBoard board({"#"});
