@@ -21,6 +21,7 @@ struct Read {
     ReadOutcome outcome;
     std::vector<std::string> positional;
     std::string password;
+    std::string size;
     bool quiet = false;
 };
 
@@ -34,6 +35,10 @@ ArgumentReader makeReader(Read& into) {
                             }},
                            {"--quiet", "", "prints nothing\nnot even warnings", [&into](std::string_view, std::string&) {
                                 into.quiet = true;
+                                return true;
+                            }},
+                           {"--size", "W H", "two values", [&into](std::string_view value, std::string&) {
+                                into.size = value;
                                 return true;
                             }}});
 }
@@ -74,13 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"short_help", {"t", "-h"}, ReadOutcome::HelpShown, {}},
                       LineCase{"unknown_flag", {"t", "--bogus"}, ReadOutcome::WrongUsage, {}},
                       LineCase{"missing_value", {"t", "in", "--password"}, ReadOutcome::WrongUsage, {}},
-                      LineCase{"refused_value", {"t", "--password", ""}, ReadOutcome::WrongUsage, {}}),
+                      LineCase{"refused_value", {"t", "--password", ""}, ReadOutcome::WrongUsage, {}},
+                      LineCase{"two_values", {"t", "--size", "3", "4", "in"}, ReadOutcome::Run, {"in"}},
+                      LineCase{"second_value_missing", {"t", "--size", "3"}, ReadOutcome::WrongUsage, {}}),
     [](const ::testing::TestParamInfo<LineCase>& line) { return line.param.name; });
+
+TEST(ArgumentReader, AFlagWithTwoValuesGetsBothJoined) {
+    EXPECT_EQ(readLine({"t", "--size", "3", "4"}).size, "3 4");
+}
 
 TEST(ArgumentReader, HelpListsEveryFlagAndTheStatuses) {
     Read into;
     const std::string help = makeReader(into).helpText();
-    for (const char* part : {"usage: picture-cross-test IN OUT", "--password P", "--quiet", "not even warnings",
+    for (const char* part : {"usage: picture-cross-test IN OUT", "--password P", "--quiet", "--size W H", "not even warnings",
                              "--help", "0 done, 1 failed, 2 wrong usage, 3 odd"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
     }

@@ -56,12 +56,14 @@ const Flag* ArgumentReader::find(std::string_view name) const {
 
 bool ArgumentReader::applyFlag(const Flag& flag, int& index, int argc, char** argv) const {
     std::string value;
-    if (!flag.valueName.empty()) {
+    std::istringstream valueNames(flag.valueName);
+    std::string valueName;
+    while (valueNames >> valueName) {
         if (index + 1 >= argc) {
-            usageError(flag.name + " needs a value");
+            usageError(flag.name + " needs a value " + valueName);
             return false;
         }
-        value = argv[++index];
+        value += (value.empty() ? "" : " ") + std::string(argv[++index]);
     }
     std::string error;
     if (!flag.apply(value, error)) {

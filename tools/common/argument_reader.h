@@ -11,9 +11,10 @@ namespace tool {
 
 struct Flag {
     std::string name;       // "--password"
-    std::string valueName;  // "P"; empty for a switch
+    std::string valueName;  // "P"; empty for a switch; "W H" takes two values
     std::string help;       // one line, or several joined by "\n"
-    // Takes the value (empty for a switch); false refuses it, with `error`.
+    // Takes the value (empty for a switch; several joined by a space); false
+    // refuses it, with `error`.
     std::function<bool(std::string_view value, std::string& error)> apply;
 };
 
@@ -35,6 +36,7 @@ public:
     ReadOutcome read(int argc, char** argv, std::vector<std::string>& positional) const;
 
     std::string helpText() const;
+    const std::vector<Flag>& flags() const { return flags_; }
     // Prints "name: message" and the usage lines on stderr; kExitUsage.
     int usageError(const std::string& message) const;
 

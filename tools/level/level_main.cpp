@@ -10,6 +10,9 @@
 
 #include "game/puzzle/solver/difficulty_grade.h"
 #include "game/puzzle/solver/solution_search.h"
+#include "tools/common/argument_reader.h"
+#include "tools/common/exit_status.h"
+#include "tools/common/tool_main.h"
 #include "tools/level/board_render.h"
 #include "tools/level/loaded_puzzle.h"
 #include "tools/level/puzzle_source.h"
@@ -19,92 +22,63 @@ namespace {
 using namespace game::solver;
 using puzzles::LoadedPuzzle;
 
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitCheckFailed = 3;
+constexpr const char* kToolName = "picture-cross-level";
+constexpr int kExitCheckFailed = tool::kExitFirstOwn;
 constexpr int kDefaultCellSize = 20;
 constexpr int kLargestCellSize = 200;
-
-constexpr const char* kUsage =
-    "usage: picture-cross-level check FILE...\n"
-    "       picture-cross-level info FILE...\n"
-    "       picture-cross-level render FILE --out PNG [--cell N]\n"
-    "       picture-cross-level import FILE --out TXT\n"
-    "\n"
-    "FILE is a puzzle source (.txt), a level file (.xml) or, for check, info and\n"
-    "import, a corpus puzzle (.non, .nin; for tests and benchmarks only).\n"
-    "\n"
-    "check   prints \"unique\" and the grade for each file, or \"not unique\" or\n"
-    "        \"no solution\" with the grid: '#' and '.' for the cells the clues\n"
-    "        fix, '?' for the cells they leave open, '-' for inert cells.\n"
-    "info    size, filled share, clue counts and grade.\n"
-    "render  the solved board as a PNG: ink on paper, inert cells grey.\n"
-    "import  solves corpus clues and writes the picture as a puzzle source.\n"
-    "\n"
-    "--out PATH  where render and import write.\n"
-    "--cell N    cell size of render in pixels (default 20).\n"
-    "--help      this text.\n"
-    "\n"
-    "The grade counts rounds of line solving, plus 10 for every cell that needs\n"
-    "a probe and 1000 when only guessing finishes the picture.\n"
-    "\n"
-    "Exit status: 0 done, 1 failed (unreadable input, failed write), 2 wrong\n"
-    "usage, 3 a check failed (a puzzle is not unique or has no solution).\n";
 
 struct ToolOptions {
     std::string command;
     std::vector<std::string> files;
     std::string out;
     int cellSize = kDefaultCellSize;
-    bool help = false;
 };
 
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "picture-cross-level: %s\n\n%s", message.c_str(), kUsage);
-    return kExitUsage;
-}
-
-int parseCellSize(const std::string& text, int& cellSize) {
+bool applyCellSize(const std::string& text, int& cellSize, std::string& error) {
     try {
         size_t used = 0;
         cellSize = std::stoi(text, &used);
-        if (used == text.size() && cellSize > 0 && cellSize <= kLargestCellSize) return kExitDone;
+        if (used == text.size() && cellSize > 0 && cellSize <= kLargestCellSize) return true;
     } catch (const std::exception&) {
     }
-    return usageError("--cell needs a whole number from 1 to " + std::to_string(kLargestCellSize));
+    error = "--cell needs a whole number from 1 to " + std::to_string(kLargestCellSize);
+    return false;
 }
 
-int parseArguments(int argc, char** argv, ToolOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--out" || argument == "--cell") {
-            if (!hasValue) return usageError(std::string(argument) + " needs a value");
-            const std::string value = argv[++i];
-            if (argument == "--out") options.out = value;
-            else if (parseCellSize(value, options.cellSize) != kExitDone) return kExitUsage;
-        } else if (argument.starts_with("--")) {
-            return usageError("unknown option " + std::string(argument));
-        } else if (options.command.empty()) {
-            options.command = argument;
-        } else {
-            options.files.emplace_back(argument);
-        }
-    }
-    return kExitDone;
+tool::ArgumentReader makeReader(ToolOptions& options) {
+    return tool::ArgumentReader(
+        {kToolName, "check FILE...\ninfo FILE...\nrender FILE --out PNG [--cell N]\nimport FILE --out TXT",
+         "FILE is a puzzle source (.txt), a level file (.xml) or, for check, info and\n"
+         "import, a corpus puzzle (.non, .nin; for tests and benchmarks only).\n"
+         "\n"
+         "check   prints \"unique\" and the grade for each file, or \"not unique\" or\n"
+         "        \"no solution\" with the grid: '#' and '.' for the cells the clues\n"
+         "        fix, '?' for the cells they leave open, '-' for inert cells.\n"
+         "info    size, filled share, clue counts and grade.\n"
+         "render  the solved board as a PNG: ink on paper, inert cells grey.\n"
+         "import  solves corpus clues and writes the picture as a puzzle source.\n"
+         "\n"
+         "The grade counts rounds of line solving, plus 10 for every cell that needs\n"
+         "a probe and 1000 when only guessing finishes the picture.\n",
+         "3 a check failed (a puzzle is not unique or has no solution)"},
+        {{"--out", "PATH", "where render and import write.",
+          [&options](std::string_view value, std::string&) {
+              options.out = value;
+              return true;
+          }},
+         {"--cell", "N", "cell size of render in pixels (default " + std::to_string(kDefaultCellSize) + ").",
+          [&options](std::string_view value, std::string& error) {
+              return applyCellSize(std::string(value), options.cellSize, error);
+          }}});
 }
 
-int checkArguments(const ToolOptions& options) {
-    if (options.help) return kExitDone;
+int checkArguments(const tool::ArgumentReader& reader, const ToolOptions& options) {
     const bool many = options.command == "check" || options.command == "info";
     const bool single = options.command == "render" || options.command == "import";
-    if (many && !options.files.empty()) return kExitDone;
-    if (single && options.files.size() == 1 && !options.out.empty()) return kExitDone;
-    if (single) return usageError(options.command + " needs one FILE and --out");
-    return usageError("expected check, info, render or import with a FILE");
+    if (many && !options.files.empty()) return tool::kExitDone;
+    if (single && options.files.size() == 1 && !options.out.empty()) return tool::kExitDone;
+    if (single) return reader.usageError(options.command + " needs one FILE and --out");
+    return reader.usageError("expected check, info, render or import with a FILE");
 }
 
 std::string gradeText(const Grade& grade) {
@@ -187,11 +161,11 @@ int runSingle(const ToolOptions& options, const LoadedPuzzle& loaded) {
                                                                           options.out, error)
                                                    : writeSource(loaded, grid, options.out, error));
     if (!done) {
-        std::fprintf(stderr, "picture-cross-level: %s: %s\n", file.c_str(), error.c_str());
-        return kExitFailed;
+        std::fprintf(stderr, "%s: %s: %s\n", kToolName, file.c_str(), error.c_str());
+        return tool::kExitFailed;
     }
     std::printf("%s: wrote %s\n", file.c_str(), options.out.c_str());
-    return kExitDone;
+    return tool::kExitDone;
 }
 
 // A pack's settings file sits among its puzzles; check and info read it as such.
@@ -200,7 +174,7 @@ bool checkPackSettings(const std::string& file) {
     std::string error;
     puzzles::PackSource pack;
     if (!puzzles::readTextFile(file, text, error) || !puzzles::parsePackSource(text, file, pack, error)) {
-        std::fprintf(stderr, "picture-cross-level: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kToolName, error.c_str());
         return false;
     }
     std::printf("%s: pack settings, name key %s, %d stars to pass, price %d\n", file.c_str(), pack.key.c_str(),
@@ -209,20 +183,20 @@ bool checkPackSettings(const std::string& file) {
 }
 
 int runEach(const ToolOptions& options) {
-    int status = kExitDone;
+    int status = tool::kExitDone;
     for (const std::string& file : options.files) {
         LoadedPuzzle loaded;
         std::string error;
         if (options.command != "render" && options.command != "import" &&
             std::filesystem::path(file).filename() == puzzles::kPackSettingsFile) {
-            if (!checkPackSettings(file)) status = kExitFailed;
+            if (!checkPackSettings(file)) status = tool::kExitFailed;
         } else if (!puzzles::loadPuzzleFile(file, loaded, error)) {
-            std::fprintf(stderr, "picture-cross-level: %s\n", error.c_str());
-            status = kExitFailed;
+            std::fprintf(stderr, "%s: %s\n", kToolName, error.c_str());
+            status = tool::kExitFailed;
         } else if (options.command == "info") {
             printInfo(file, loaded);
         } else if (options.command == "check") {
-            if (!checkPuzzle(file, loaded) && status == kExitDone) status = kExitCheckFailed;
+            if (!checkPuzzle(file, loaded) && status == tool::kExitDone) status = kExitCheckFailed;
         } else {
             return runSingle(options, loaded);
         }
@@ -231,17 +205,22 @@ int runEach(const ToolOptions& options) {
     return status;
 }
 
+int runLevel(int argc, char** argv) {
+    ToolOptions options;
+    const tool::ArgumentReader reader = makeReader(options);
+    std::vector<std::string> positional;
+    if (const int status = tool::outcomeStatus(reader.read(argc, argv, positional)); status >= 0) return status;
+    if (!positional.empty()) {
+        options.command = positional.front();
+        options.files.assign(positional.begin() + 1, positional.end());
+    }
+    const int arguments = checkArguments(reader, options);
+    if (arguments != tool::kExitDone) return arguments;
+    return runEach(options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    ToolOptions options;
-    const int usage = parseArguments(argc, argv, options);
-    if (usage != kExitDone) return usage;
-    const int arguments = checkArguments(options);
-    if (arguments != kExitDone) return arguments;
-    if (options.help) {
-        std::printf("%s", kUsage);
-        return kExitDone;
-    }
-    return runEach(options);
+    return tool::runTool(kToolName, [argc, argv] { return runLevel(argc, argv); });
 }

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/runtime/exit_status.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
+#include "tools/common/tool_main.h"
 #include "tools/replay/game_probe.h"
 #include "tools/replay/interruption.h"
 #include "tools/replay/replay_exit.h"
@@ -23,8 +25,10 @@ namespace {
 
 using namespace replay;
 
+constexpr const char* kToolName = "picture-cross-replay";
+
 int complain(int status, const std::string& message) {
-    std::fprintf(stderr, "picture-cross-replay: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: %s\n", kToolName, message.c_str());
     return status;
 }
 
@@ -59,23 +63,22 @@ int runGame(const ParsedScript& script, const ReplayOptions& options, const RunF
         const int gameResult = TAV::callCallback(TAV::onMain);
         probe.detach();
         status = judge(gameResult, runner, probe, options.script);
-        std::printf("picture-cross-replay: %u frames, %.2f s of game time\n", probe.frames(),
+        std::printf("%s: %u frames, %.2f s of game time\n", kToolName, probe.frames(),
                     static_cast<double>(probe.frames()) / kFramesPerSecond);
     }
     TAV::platform::install(nullptr);
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runReplay(int argc, char** argv) {
     ReplayOptions options;
-    if (const std::string complaint = parseReplayOptions(argc, argv, options); !complaint.empty()) {
-        return complain(kExitUsage, complaint + " (see --help)");
+    const tool::ArgumentReader reader = makeReplayReader(options);
+    std::vector<std::string> positional;
+    if (const int status = tool::outcomeStatus(reader.read(argc, argv, positional)); status >= 0) {
+        return status;
     }
-    if (options.help) {
-        std::fputs(kUsage, stdout);
-        return kExitDone;
+    if (const std::string complaint = takeScript(positional, options); !complaint.empty()) {
+        return reader.usageError(complaint);
     }
     std::string error;
     const std::string text = readScriptFile(options.script, error);
@@ -91,6 +94,14 @@ int main(int argc, char** argv) {
         return complain(kExitUsage, complaint);
     }
     folders.exportEnvironment(options.gl);
+    // Replaces the shared stop-at-once handlers: the first signal ends the run
+    // at the next frame, so the temporary user folder is still removed.
     installInterruptionHandlers();
     return runGame(script, options, folders);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tool::runTool(kToolName, [argc, argv] { return runReplay(argc, argv); });
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "tools/common/argument_reader.h"
 
 namespace replay {
 
@@ -11,13 +14,13 @@ struct ReplayOptions {
     std::string user;       // empty: a fresh temporary folder, removed at the end
     std::string resources;  // empty: the Resources folder beside this program
     std::string shots;      // empty: the current folder
-    bool help = false;
 };
 
-extern const char* const kUsage;
+// The flag table of picture-cross-replay; every flag writes into `options`.
+tool::ArgumentReader makeReplayReader(ReplayOptions& options);
 
-// Fills the options; an empty result means they are complete, otherwise it
-// is the complaint to print.
-std::string parseReplayOptions(int argc, char** argv, ReplayOptions& options);
+// Takes the script from the positional arguments; an empty result means the
+// options are complete, otherwise it is the complaint to print.
+std::string takeScript(const std::vector<std::string>& positional, ReplayOptions& options);
 
 }  // namespace replay

@@ -15,6 +15,8 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
+#include "tools/common/exit_status.h"
+#include "tools/common/tool_main.h"
 #include "tools/view/view_level.h"
 #include "tools/view/view_options.h"
 #include "tools/view/view_resources.h"
@@ -25,15 +27,12 @@ namespace {
 
 using namespace TAV;
 
-constexpr int kExitWritten = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitDefaultTexture = 3;
+constexpr const char* kToolName = "picture-cross-view";
 constexpr float kNearPlane = 0.1f;
 
 int fail(const std::string& complaint) {
-    std::fprintf(stderr, "picture-cross-view: %s\n", complaint.c_str());
-    return kExitFailed;
+    std::fprintf(stderr, "%s: %s\n", kToolName, complaint.c_str());
+    return tool::kExitFailed;
 }
 
 // The window, the GL device and the repository for one drawing; torn down
@@ -53,7 +52,7 @@ public:
         platform::WindowMode mode;
         mode.width = view::kScreenWidth;
         mode.height = view::kScreenHeight;
-        if (!platform::current().createWindow("picture-cross-view", mode)) {
+        if (!platform::current().createWindow(kToolName, mode)) {
             return "no window (is a display or SDL's offscreen driver available?)";
         }
         device_ = createRenderDevice();
@@ -92,29 +91,35 @@ int run(view::ViewOptions options) {
                                   : options.mode == view::ViewMode::Level ? view::drawLevel(options)
                                                                           : view::drawView(options);
     if (!lastError.empty()) {
-        std::fprintf(stderr, "picture-cross-view: warning: %s\n", lastError.c_str());
+        std::fprintf(stderr, "%s: warning: %s\n", kToolName, lastError.c_str());
     }
     if (!complaint.empty()) {
         return fail(complaint);
     }
     for (const std::string& control : defaultTextured) {
-        std::fprintf(stderr, "picture-cross-view: default texture: %s\n", control.c_str());
+        std::fprintf(stderr, "%s: default texture: %s\n", kToolName, control.c_str());
     }
-    return defaultTextured.empty() ? kExitWritten : kExitDefaultTexture;
+    return defaultTextured.empty() ? tool::kExitDone : view::kExitDefaultTexture;
+}
+
+int runView(int argc, char** argv) {
+    view::ViewOptions options;
+    const tool::ArgumentReader reader = view::makeViewReader(options);
+    std::vector<std::string> positional;
+    if (const int status = tool::outcomeStatus(reader.read(argc, argv, positional)); status >= 0) {
+        return status;
+    }
+    if (!positional.empty()) {
+        return reader.usageError("unexpected argument \"" + positional.front() + "\"");
+    }
+    if (const std::string complaint = view::checkViewOptions(options); !complaint.empty()) {
+        return reader.usageError(complaint);
+    }
+    return run(std::move(options));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    view::ViewOptions options;
-    const std::string complaint = view::parseViewOptions(argc, argv, options);
-    if (!complaint.empty()) {
-        std::fprintf(stderr, "picture-cross-view: %s\n\n%s", complaint.c_str(), view::kUsage);
-        return kExitUsage;
-    }
-    if (options.help) {
-        std::fputs(view::kUsage, stdout);
-        return kExitWritten;
-    }
-    return run(std::move(options));
+    return tool::runTool(kToolName, [argc, argv] { return runView(argc, argv); });
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/argument_reader.h"
+
 namespace view {
 
 enum class ViewMode { None, Sprite, NineSlice, Text, Particles, Window, Level };
@@ -27,13 +29,16 @@ struct ViewOptions {
     std::string out;
     std::string resources;  // empty: the run folder's own
     std::string password;
-    bool help = false;
 };
 
-extern const char* const kUsage;
+// The status when --check-textures finds a control drawn with the default texture.
+inline constexpr int kExitDefaultTexture = 3;
 
-// Fills the options; an empty result means they are complete and sound,
-// otherwise it is the complaint to print.
-std::string parseViewOptions(int argc, char** argv, ViewOptions& options);
+// The flag table of picture-cross-view; every flag writes into `options`.
+tool::ArgumentReader makeViewReader(ViewOptions& options);
+
+// After reading: empty when the options are complete and sound, otherwise
+// the complaint to print.
+std::string checkViewOptions(const ViewOptions& options);
 
 }  // namespace view
