@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/temporary_folder.h"
 
 extern char** environ;
 
@@ -53,11 +55,9 @@ struct Picture {
 class GuiSampleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        root_ = fs::temp_directory_path() / ("pc_gui_sample_" + std::to_string(seed()));
-        fs::create_directories(root_);
+        folder_ = std::make_unique<TAV::testing::TemporaryFolder>("pc_gui_sample_");
+        root_ = folder_->path();
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     int runTool(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), PC_VIEW_TOOL);
@@ -82,6 +82,7 @@ protected:
         return picture;
     }
 
+    std::unique_ptr<TAV::testing::TemporaryFolder> folder_;
     fs::path root_;
 };
 

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "tools/bake/puzzles_documents.h"
 #include "tools/bake/puzzles_plan.h"
 #include "tools/level/loaded_puzzle.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -16,12 +18,10 @@ namespace fs = std::filesystem;
 class PuzzlePlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("puzzle_plan_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
+        folder_ = std::make_unique<TAV::testing::TemporaryFolder>("puzzle_plan_");
+        root_ = folder_->path();
         write("1_first/pack.txt", "key: pack_first\nstars2pass: 0\nprice: 0\n");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void write(const std::string& file, const std::string& text) {
         fs::create_directories((root_ / file).parent_path());
@@ -32,6 +32,7 @@ protected:
         return bake::planPacks(root_, {"pz_plus", "pz_bar", "pz_corner", "pz_pair"}, packs, error);
     }
 
+    std::unique_ptr<TAV::testing::TemporaryFolder> folder_;
     fs::path root_;
 };
 

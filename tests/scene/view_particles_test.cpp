@@ -9,9 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/temporary_folder.h"
 
 extern char** environ;
 
@@ -30,14 +32,13 @@ constexpr int kBurstReach = 200;
 class ViewParticlesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        root_ = fs::temp_directory_path() / ("pc_view_particles_" + std::to_string(seed()));
+        folder_ = std::make_unique<TAV::testing::TemporaryFolder>("pc_view_particles_");
+        root_ = folder_->path();
         fs::create_directories(root_ / "Resources");
         for (const char* file : {"star.png", "stars.xml"}) {
             fs::copy_file(fs::path(PC_SCENE_FIXTURES) / file, root_ / "Resources" / file);
         }
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     // Runs the tool for `seconds` and counts the pixels brighter than the
     // background, near the centre and far from it.
@@ -79,6 +80,7 @@ protected:
         stbi_image_free(pixels);
     }
 
+    std::unique_ptr<TAV::testing::TemporaryFolder> folder_;
     fs::path root_;
 };
 

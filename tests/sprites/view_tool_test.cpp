@@ -10,9 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/temporary_folder.h"
 
 extern char** environ;
 
@@ -32,8 +34,8 @@ constexpr int kTolerance = 3;
 class ViewToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        root_ = fs::temp_directory_path() / ("pc_view_test_" + std::to_string(seed()));
+        folder_ = std::make_unique<TAV::testing::TemporaryFolder>("pc_view_test_");
+        root_ = folder_->path();
         resources_ = root_ / "fixture_resources";
         writePng("data/img/red.png", 64, 32, [](int, int) { return kRed; });
         // Two frames side by side: green, then blue.
@@ -50,7 +52,6 @@ protected:
             <char id="65" x="0" y="0" width="8" height="12" xoffset="0" yoffset="0" xadvance="10"/></chars></font>)");
     }
 
-    void TearDown() override { fs::remove_all(root_); }
 
     void writeFile(const std::string& relative, const std::string& text) const {
         fs::create_directories((resources_ / relative).parent_path());
@@ -111,6 +112,7 @@ protected:
     int height_ = 0;
 
 private:
+    std::unique_ptr<TAV::testing::TemporaryFolder> folder_;
     fs::path root_;
     fs::path resources_;
     std::vector<uint8_t> pixels_;
