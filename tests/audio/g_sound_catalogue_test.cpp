@@ -3,7 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
 #include "tests/audio/tone_cache.h"
+#include "tests/support/temporary_folder.h"
 
 namespace TAV {
 namespace {
@@ -47,9 +48,8 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frameDelta = kFrameDelta;
-        previousDirectory_ = fs::current_path();
-        std::random_device seed;
-        start_ = fs::temp_directory_path() / ("pc_audio_" + std::to_string(seed()));
+        folder_ = std::make_unique<testing::TemporaryFolder>("pc_audio_");
+        start_ = folder_->path();
         fs::create_directories(start_ / "Resources" / "snd");
         write("sound.xml", kCatalogue);
         for (const char* name : {"a.ogg", "b.ogg", "c.ogg"}) {
@@ -70,8 +70,7 @@ protected:
         tcREPOSITORY = nullptr;
         tcSOUND_MANAGER = nullptr;
         TC_FILE_SYSTEM::destroy();
-        fs::current_path(previousDirectory_);
-        fs::remove_all(start_);
+        folder_.reset();
         EXPECT_EQ(liveSourceCount(), 0);
     }
 
@@ -96,8 +95,8 @@ protected:
     gSoundCatalogue catalogue_;
 
 private:
+    std::unique_ptr<testing::TemporaryFolder> folder_;
     fs::path start_;
-    fs::path previousDirectory_;
 };
 
 TEST_F(CatalogueTest, EntriesAreOrderedByNameAndLaterNamesReplaceEarlierOnes) {

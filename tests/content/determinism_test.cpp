@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bake_locations.h"
 #include "tests/content/baked_content.h"
+#include "tests/support/temporary_folder.h"
 
 extern char** environ;
 
@@ -41,8 +41,8 @@ int runBake(const fs::path& folder) {
 }
 
 TEST(DeterminismTest, AColdBakeGivesTheSameBytes) {
-    std::random_device seed;
-    const fs::path folder = fs::temp_directory_path() / ("pc_bake_" + std::to_string(seed()));
+    const TAV::testing::TemporaryFolder temporary("pc_bake_");
+    const fs::path& folder = temporary.path();
     ASSERT_EQ(runBake(folder), 0);
     const auto fresh = bakedFiles(folder / "Resources");
     const auto built = bakedFiles(bakedResources());
@@ -55,7 +55,6 @@ TEST(DeterminismTest, AColdBakeGivesTheSameBytes) {
     for (const std::string& archive : archiveRepositories()) {
         EXPECT_TRUE(readBytes(folder / "Resources" / archive) == readBytes(bakedResources() / archive)) << archive;
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -111,16 +111,6 @@ int openDescriptorCount() {
     return count;
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "pc-files-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-}
-
 void FileSystemTest::SetUp() {
     ASSERT_FALSE(start_.path().empty());
     std::error_code ec;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/runtime/resource_record.h"
+#include "tests/support/temporary_folder.h"
 
 namespace TAV {
 class TC_FILE_SYSTEM;
@@ -44,16 +45,9 @@ std::vector<uint8_t> bytesOf(const std::string& text);
 int openDescriptorCount();
 
 // A unique empty folder under the system's temporary folder, removed at the end.
-class TempFolder {
+class TempFolder : public TAV::testing::TemporaryFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempFolder() : TemporaryFolder("pc-files-") {}
 };
 
 // The file system built over a fresh start directory; the test's own current

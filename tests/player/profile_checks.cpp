@@ -4,8 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
 #include "engine/runtime/utf.h"
 
 namespace player_test {
@@ -93,18 +91,6 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
 void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream stream(path, std::ios::binary | std::ios::trunc);
     stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "player_test_XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace player_test

@@ -10,6 +10,7 @@
 #include "engine/player/save_codec.h"
 #include "game/puzzle/gg_player.h"
 #include "tests/player/golden_save.h"
+#include "tests/support/temporary_folder.h"
 
 namespace player_test {
 
@@ -30,18 +31,11 @@ std::unique_ptr<game::GG_PLAYER> profileFrom(const GoldenProfile& golden);
 std::vector<uint8_t> readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
-class TempFolder {
+class TempFolder : public TAV::testing::TemporaryFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    TempFolder() : TemporaryFolder("player_test_") { EXPECT_FALSE(path().empty()); }
     // The folder as the player list takes it: with a trailing "/".
-    std::string userFolder() const { return path_.string() + "/"; }
-
-private:
-    std::filesystem::path path_;
+    std::string userFolder() const { return path().string() + "/"; }
 };
 
 }  // namespace player_test

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 
 #include "engine/runtime/tc_file_system.h"
 
@@ -19,10 +18,8 @@ constexpr const char* kDataHomeVariable = "XDG_DATA_HOME";
 }  // namespace
 
 void TemporaryResources::SetUp() {
-    previousDirectory_ = fs::current_path();
-    std::random_device seed;
-    start_ = fs::temp_directory_path() / ("pc_store_" + std::to_string(seed()));
-    fs::create_directories(start_);
+    folder_ = std::make_unique<TemporaryFolder>("pc_store_");
+    start_ = folder_->path();
     TC_FILE_SYSTEM::createAt(start_.string());
     previousRepository_ = tcREPOSITORY;
     tcREPOSITORY = &repository;
@@ -41,8 +38,7 @@ void TemporaryResources::TearDown() {
     repository.clear();
     tcREPOSITORY = previousRepository_;
     TC_FILE_SYSTEM::destroy();
-    fs::current_path(previousDirectory_);
-    fs::remove_all(start_);
+    folder_.reset();
 }
 
 void TemporaryResources::writeResource(const std::string& relativePath, const std::string& text) const {

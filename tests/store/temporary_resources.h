@@ -5,12 +5,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/resources/tc_repository.h"
+#include "tests/support/temporary_folder.h"
 
 namespace TAV::testing {
 
@@ -31,8 +33,8 @@ protected:
     TC_REPOSITORY repository;
 
 private:
+    std::unique_ptr<TemporaryFolder> folder_;
     std::filesystem::path start_;
-    std::filesystem::path previousDirectory_;
     TC_REPOSITORY* previousRepository_ = nullptr;
     std::optional<std::string> previousDataHome_;
 };
