@@ -11,6 +11,7 @@
 
 #include "engine/runtime/tc_file_system.h"
 #include "engine/runtime/zip_archive.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -38,22 +39,22 @@ std::vector<char> sampleBytes() {
     return bytes;
 }
 
-std::string startDirectory;
+const fs::path& startDirectory() {
+    static const TAV::testing::TemporaryFolder folder("pc-bench-files-");
+    return folder.path();
+}
 
-void removeStartDirectory() {
+// Registered after the folder is made, so it runs before the folder goes.
+void destroyFileSystem() {
     TAV::TC_FILE_SYSTEM::destroy();
-    std::error_code ec;
-    fs::remove_all(startDirectory, ec);
 }
 
 // Builds the folder and the encrypted archive once; nullptr when that fails.
 TAV::TC_FILE_SYSTEM* prepared() {
     static TAV::TC_FILE_SYSTEM* files = []() -> TAV::TC_FILE_SYSTEM* {
-        std::string pattern = (fs::temp_directory_path() / "pc-bench-files-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return nullptr;
-        startDirectory = pattern;
-        std::atexit(removeStartDirectory);
-        TAV::TC_FILE_SYSTEM* created = TAV::TC_FILE_SYSTEM::createAt(startDirectory);
+        if (startDirectory().empty()) return nullptr;
+        std::atexit(destroyFileSystem);
+        TAV::TC_FILE_SYSTEM* created = TAV::TC_FILE_SYSTEM::createAt(startDirectory().string());
         const std::string folder = created->resourcesDir() + kFolder;
         std::error_code ec;
         fs::create_directories(folder, ec);

@@ -4,11 +4,10 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "engine/player/g_player_list.h"
 #include "engine/player/save_codec.h"
 #include "game/puzzle/gg_player.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -64,8 +63,12 @@ BENCHMARK(BM_DecodeSave)->Unit(benchmark::kMicrosecond);
 
 // The file round trip, fsync included: what a SaveAll and a start-up cost.
 void BM_SaveAndLoadFile(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "player_bench_XXXXXX").string();
-    const std::string folder = std::string(::mkdtemp(pattern.data())) + "/";
+    const TAV::testing::TemporaryFolder temporary("player_bench_");
+    if (temporary.path().empty()) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    const std::string folder = temporary.path().string() + "/";
     TAV::gPlayerList list(&game::GG_PLAYER::create);
     for (auto& profile : fullSave()) {
         list.add(std::move(profile));
@@ -75,7 +78,6 @@ void BM_SaveAndLoadFile(benchmark::State& state) {
         TAV::gPlayerList loaded(&game::GG_PLAYER::create);
         benchmark::DoNotOptimize(loaded.load(folder));
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveAndLoadFile)->Unit(benchmark::kMicrosecond);
 

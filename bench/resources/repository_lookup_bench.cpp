@@ -1,7 +1,5 @@
 // Look-ups in a repository of 10,000 records: by plain and qualified name,
 // and by object (the linear scan releasing uses), each at its worst case.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_file_system.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -26,28 +25,25 @@ std::string fileName(int index) { return "level_" + std::to_string(index) + ".xm
 class LookupWorld {
 public:
     LookupWorld() {
-        start_ = fs::temp_directory_path() / ("pc_bench_resources_" + std::to_string(::getpid()));
+        const fs::path& start = folder_.path();
         for (int r = 0; r < kRepositories; ++r) {
-            const fs::path folder = start_ / "Resources" / repositoryName(r);
+            const fs::path folder = start / "Resources" / repositoryName(r);
             fs::create_directories(folder);
             for (int f = 0; f < kFilesPerRepository; ++f) {
                 std::ofstream(folder / fileName(f)) << "<level/>";
             }
         }
-        TAV::TC_FILE_SYSTEM::createAt(start_.string());
+        TAV::TC_FILE_SYSTEM::createAt(start.string());
         for (int r = 0; r < kRepositories; ++r) {
             repository.loadRepository(repositoryName(r).c_str());
         }
     }
-    ~LookupWorld() {
-        repository.clear();
-        fs::remove_all(start_);
-    }
+    ~LookupWorld() { repository.clear(); }
 
     TC_REPOSITORY repository;
 
 private:
-    fs::path start_;
+    TAV::testing::TemporaryFolder folder_{"pc_bench_resources_"};
 };
 
 LookupWorld& world() {
