@@ -23,6 +23,8 @@ struct GateCase {
     const char* name;
     bool paused;
     bool blocked;
+    // A modal window (a trophy announcement) is open over the board.
+    bool modalOpen;
     bool opens;
 };
 
@@ -34,15 +36,20 @@ TEST_P(InputGateTest, APressOpensACellOnlyWhileTheLevelTakesInput) {
         Scene().Pause();
     }
     Scene().counters.inputBlocked = GetParam().blocked ? 1 : 0;
+    if (GetParam().modalOpen) {
+        shell.AddConfirm("Trophy_Get").modal = true;
+        shell.windows.open("Trophy_Get", true);
+    }
     ClickCell(0, 1);
     EXPECT_EQ(Cell(0, 1).Resolved(), GetParam().opens);
     EXPECT_EQ(Scene().counters.dragging, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gameplay, InputGateTest,
-                         ::testing::Values(GateCase{"Playing", false, false, true},
-                                           GateCase{"Paused", true, false, false},
-                                           GateCase{"BlockedByADialog", false, true, false}),
+                         ::testing::Values(GateCase{"Playing", false, false, false, true},
+                                           GateCase{"Paused", true, false, false, false},
+                                           GateCase{"BlockedByADialog", false, true, false, false},
+                                           GateCase{"UnderAModalWindow", false, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputGateTest, ResumeAfterPauseTakesInputAgain) {

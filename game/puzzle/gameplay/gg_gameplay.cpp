@@ -1,6 +1,9 @@
 // The gameplay scene: construction, loading a level, the frame and input.
 #include "game/puzzle/gameplay/gg_gameplay.h"
 
+#include <algorithm>
+
+#include "engine/gui/windows/g_window_manager.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
@@ -175,7 +178,16 @@ void GG_GAMEPLAY::Draw() {
 }
 
 bool GG_GAMEPLAY::InputOpen(bool pressOrRelease) const {
-    return active && paused == 0 && !(pressOrRelease && counters.inputBlocked != 0);
+    return active && paused == 0 && !(pressOrRelease && counters.inputBlocked != 0) && !ModalWindowOpen();
+}
+
+bool GG_GAMEPLAY::ModalWindowOpen() const {
+    const G_WINDOW_MANAGER* windows = shell_.Windows();
+    if (windows == nullptr) {
+        return false;
+    }
+    const auto& open = windows->openWindows();
+    return std::any_of(open.begin(), open.end(), [](const G_WINDOW* window) { return window->modal; });
 }
 
 int GG_GAMEPLAY::OnKeyDown(int key) {

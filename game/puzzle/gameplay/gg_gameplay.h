@@ -111,6 +111,8 @@ private:
     void StartPlay();
     void UpdatePlay();
     bool InputOpen(bool pressOrRelease) const;
+    // A modal window (a trophy, a question) takes the clicks; the board under it must not.
+    bool ModalWindowOpen() const;
 
     void TestWinTrophies();
     void DuckMusic();
