@@ -45,6 +45,16 @@ TEST_F(LoadTest, LoadingAgainReplacesTheLevelWithFreshCounters) {
     EXPECT_EQ(Cell(9, 0).state, EL_CLOSED);
 }
 
+// The finish window's "next" loads a level over a shown one: its pictures
+// would stay unbound (drawn white) if the scene still counted as loaded.
+TEST_F(LoadTest, LoadingOverAShownLevelLetsItsPicturesBeBoundAgain) {
+    ASSERT_TRUE(LoadHeart());
+    Scene().LoadResources();
+    ASSERT_TRUE(Scene().resourcesLoaded);
+    ASSERT_TRUE(LoadHeart());
+    EXPECT_FALSE(Scene().resourcesLoaded);
+}
+
 struct LoadFailure {
     const char* name;
     std::function<void(RecordingShell&, GameplayWorld&)> arrange;

@@ -35,6 +35,9 @@ bool GG_GAMEPLAY::Load(std::string_view levelName) {
     if (!levelPath.empty()) {
         Unload();
     }
+    // The new level brings new pictures: the old ones go, and the caller's
+    // LoadResources binds the new ones instead of finding them "loaded".
+    ReleaseResources();
     counters.inputBlocked = 0;
     counters.finished = 0;
     if (!FindProgress() || !LoadLevel(levelName)) {
