@@ -7,7 +7,7 @@
 #include "engine/runtime/zip_archive.h"
 #include "tests/files/file_fixtures.h"
 
-namespace files_test {
+namespace TAV::testing {
 namespace {
 
 using TAV::kReadNotFound;
@@ -158,4 +158,4 @@ TEST_F(FileSystemTest, FailedReadsLeaveNoArchiveOpen) {
 }
 
 }  // namespace
-}  // namespace files_test
+}  // namespace TAV::testing

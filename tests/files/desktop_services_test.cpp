@@ -9,7 +9,7 @@
 #include "engine/platform/desktop_services.h"
 #include "tests/files/file_fixtures.h"
 
-namespace files_test {
+namespace TAV::testing {
 namespace {
 
 // Sets or clears one environment variable for the length of a test.
@@ -101,4 +101,4 @@ TEST_F(OpenWithShellTest, MissingOpenerOrUnsafeTargetsFailWithoutRunningIt) {
 }
 
 }  // namespace
-}  // namespace files_test
+}  // namespace TAV::testing

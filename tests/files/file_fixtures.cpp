@@ -10,7 +10,7 @@
 
 #include "engine/runtime/tc_file_system.h"
 
-namespace files_test {
+namespace TAV::testing {
 
 namespace {
 
@@ -124,4 +124,4 @@ void FileSystemTest::TearDown() {
     fs::current_path(previousDirectory_, ec);
 }
 
-}  // namespace files_test
+}  // namespace TAV::testing

@@ -16,7 +16,7 @@ namespace TAV {
 class TC_FILE_SYSTEM;
 }
 
-namespace files_test {
+namespace TAV::testing {
 
 namespace fs = std::filesystem;
 
@@ -63,4 +63,4 @@ protected:
     TAV::TC_FILE_SYSTEM* files_ = nullptr;
 };
 
-}  // namespace files_test
+}  // namespace TAV::testing

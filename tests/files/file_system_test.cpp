@@ -8,7 +8,7 @@
 #include "engine/runtime/tc_file_system.h"
 #include "tests/files/file_fixtures.h"
 
-namespace files_test {
+namespace TAV::testing {
 namespace {
 
 using TAV::kZipSignature;
@@ -227,4 +227,4 @@ TEST_F(FileSystemTest, MakeDirectoriesFailsWhenAFileIsInTheWay) {
 }
 
 }  // namespace
-}  // namespace files_test
+}  // namespace TAV::testing

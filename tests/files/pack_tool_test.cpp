@@ -9,7 +9,7 @@
 #include "engine/runtime/tc_file_system.h"
 #include "tests/files/file_fixtures.h"
 
-namespace files_test {
+namespace TAV::testing {
 namespace {
 
 constexpr const char* kPackTool = PC_PACK_TOOL_PATH;
@@ -115,4 +115,4 @@ TEST_F(PackToolTest, WrongUseFailsAndWritesNothing) {
 }
 
 }  // namespace
-}  // namespace files_test
+}  // namespace TAV::testing

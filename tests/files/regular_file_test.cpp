@@ -11,8 +11,6 @@
 namespace TAV::testing {
 namespace {
 
-using files_test::TempFolder;
-
 constexpr uintmax_t kLimit = 16;
 
 struct ReadCase {

@@ -5,7 +5,7 @@
 #include "engine/runtime/tc_file_system.h"
 #include "tests/files/file_fixtures.h"
 
-namespace files_test {
+namespace TAV::testing {
 namespace {
 
 using TAV::kReadCannotOpen;
@@ -133,4 +133,4 @@ TEST_F(FileSystemTest, WindowsSeparatorsInRepositoryPathsAreNormalised) {
 }
 
 }  // namespace
-}  // namespace files_test
+}  // namespace TAV::testing

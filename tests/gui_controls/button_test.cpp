@@ -11,7 +11,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/gui_controls/gui_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -165,4 +165,4 @@ TEST_F(ButtonTest, NinePartPanelTilesEdgesAndKeepsItsMinimum) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -3,7 +3,7 @@
 
 #include "engine/gui/controls/tc_gui_object.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 namespace {
 
@@ -70,4 +70,4 @@ void GuiWorld::typeKey(int code, const std::u16string& text) {
     input->keyUp(code);
 }
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

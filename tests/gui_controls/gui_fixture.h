@@ -11,7 +11,7 @@
 #include "engine/gui/controls/tc_gui_form.h"
 #include "tests/sprites/sprite_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 inline constexpr const char* kButtonTexture = "data/gui button.png";    // five 20x20 frames
 inline constexpr const char* kPanelTexture = "data/gui panel.png";      // 40x30
@@ -38,4 +38,4 @@ protected:
     TC_GUI_FORM form;
 };
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

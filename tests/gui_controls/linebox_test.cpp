@@ -6,7 +6,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/gui_controls/gui_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kKeyA = 65;
@@ -120,4 +120,4 @@ TEST_F(LineBoxTest, TextAndAlignmentFromTheDescriptionHaveNoEffect) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

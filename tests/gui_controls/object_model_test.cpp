@@ -10,7 +10,7 @@
 #include "engine/gui/controls/tc_hit_area.h"
 #include "engine/render/tc_texture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 // A control that answers a pass with a fixed event and counts its calls.
@@ -214,4 +214,4 @@ TEST(HitArea, CircleIsStrictlyInside) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

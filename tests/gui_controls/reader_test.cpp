@@ -17,7 +17,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/gui_controls/gui_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 class ReaderTest : public GuiWorld {
@@ -202,4 +202,4 @@ TEST_F(ReaderTest, DeeplyNestedControlsStopAtTheBound) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

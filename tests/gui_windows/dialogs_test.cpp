@@ -12,7 +12,7 @@
 #include "engine/gui/windows/g_window_simple.h"
 #include "tests/gui_windows/window_world.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kSettleFrames = 3;
@@ -295,4 +295,4 @@ TEST_F(DialogTest, SimpleWindowClicksOnlyReachTheGame) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

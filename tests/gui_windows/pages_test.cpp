@@ -13,7 +13,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/gui_windows/window_world.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kItemWidth = 100;
@@ -312,4 +312,4 @@ INSTANTIATE_TEST_SUITE_P(Counts, PageIndicatorTest,
                          ::testing::Values(IndicatorCase{0, 0}, IndicatorCase{1, 0}, IndicatorCase{3, 3}));
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

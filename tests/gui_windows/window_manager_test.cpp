@@ -13,7 +13,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/gui_windows/window_world.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kFramesPastHalfSecond = 40;
@@ -235,9 +235,9 @@ TEST_F(WindowManagerTest, ListLoadingNeedsAFactory) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 // Tools find the game's windows through the latest manager: a newer one
@@ -256,4 +256,4 @@ TEST(WindowManagerLatest, IsTheNewestLiveManager) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

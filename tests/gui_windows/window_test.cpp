@@ -11,7 +11,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/gui_windows/window_world.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kFramesPastHalfSecond = 40;
@@ -333,4 +333,4 @@ TEST_F(WindowTest, ForcedUnloadDoesNotWait) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -13,7 +13,7 @@
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 namespace fs = std::filesystem;
 
@@ -128,4 +128,4 @@ ScriptedControl& addScriptedControl(G_WINDOW& window, int controlId, int pressEv
     return added;
 }
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

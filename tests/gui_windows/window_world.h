@@ -20,7 +20,7 @@
 #include "engine/runtime/tc_timer.h"
 #include "tests/support/temporary_folder.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 inline constexpr float kFrameStep = 1.0f / 60.0f;
 inline constexpr uint32_t kFrameMilliseconds = 16;
@@ -102,4 +102,4 @@ public:
 // Adds a scripted control to the window's form (the window owns it).
 ScriptedControl& addScriptedControl(G_WINDOW& window, int controlId, int pressEvent, int releaseEvent);
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -7,7 +7,7 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 class InstalledHeadlessPlatform {
 public:
@@ -27,4 +27,4 @@ private:
     platform::HeadlessPlatform* headless_;
 };
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -11,7 +11,7 @@ namespace TAV {
 namespace {
 
 TEST(HeadlessClock, SleepAdvancesTheVirtualClockAcrossThe32BitWrap) {
-    test::InstalledHeadlessPlatform desktop;
+    testing::InstalledHeadlessPlatform desktop;
     desktop->setTicks(0xFFFFFFF0u);
     TC_TIMER timer;
     desktop->sleep(0x20);

@@ -7,7 +7,7 @@
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 struct HookCall {
     enum class Hook { KeyDown, KeyUp, MouseMove, Activate, Deactivate, Close };
@@ -69,4 +69,4 @@ private:
     std::vector<HookCall> calls_;
 };
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

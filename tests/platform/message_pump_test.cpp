@@ -13,7 +13,7 @@
 namespace TAV {
 namespace {
 
-using test::HookCall;
+using testing::HookCall;
 using Hook = HookCall::Hook;
 
 constexpr int kLeftButton = 1;
@@ -28,8 +28,8 @@ protected:
     }
     ~MessagePumpTest() override { tcWINDOW = nullptr; }
 
-    test::InstalledHeadlessPlatform desktop;
-    test::HookRecorder hooks;
+    testing::InstalledHeadlessPlatform desktop;
+    testing::HookRecorder hooks;
     TC_INPUT input;
     TC_WINDOW window{{1024, 768}};
 };
@@ -144,8 +144,8 @@ TEST_F(MessagePumpTest, EventsArriveInTheNextUpdateAsPressed) {
 }
 
 TEST(MessagePumpWithoutInput, WindowEventsStillReachTheirHooks) {
-    test::InstalledHeadlessPlatform desktop;
-    test::HookRecorder hooks;
+    testing::InstalledHeadlessPlatform desktop;
+    testing::HookRecorder hooks;
     desktop->injectKeyDown('A');
     desktop->injectCloseRequest();
     pumpWindowMessages();

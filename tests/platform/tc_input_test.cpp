@@ -8,7 +8,7 @@
 namespace TAV {
 namespace {
 
-using test::HookCall;
+using testing::HookCall;
 using Hook = HookCall::Hook;
 
 constexpr int kKeyA = 'A';
@@ -16,7 +16,7 @@ constexpr int kKeyEnter = 13;
 
 class InputTest : public ::testing::Test {
 protected:
-    test::HookRecorder hooks;
+    testing::HookRecorder hooks;
     TC_INPUT input;
 };
 

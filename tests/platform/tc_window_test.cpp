@@ -24,7 +24,7 @@ struct FitCase {
 
 class FullscreenFitTest : public ::testing::TestWithParam<FitCase> {
 protected:
-    test::InstalledHeadlessPlatform desktop;
+    testing::InstalledHeadlessPlatform desktop;
 };
 
 TEST_P(FullscreenFitTest, PictureIsScaledCentredAndTheCursorKeptOnIt) {
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WindowTest : public ::testing::Test {
 protected:
-    test::InstalledHeadlessPlatform desktop;
+    testing::InstalledHeadlessPlatform desktop;
     TC_WINDOW window{{1024, 768}};
 };
 
@@ -101,7 +101,7 @@ TEST_F(WindowTest, EmptyModeIsRefusedAndTheWindowKeepsItsMode) {
 }
 
 TEST(WindowUnknownDesktop, FullscreenWithoutADesktopSizeDoesNotDivideByZero) {
-    test::InstalledHeadlessPlatform desktop;
+    testing::InstalledHeadlessPlatform desktop;
     desktop->setDesktopSize({0, 0});
     TC_WINDOW window({1024, 768});
     window.create("no desktop");

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace player_test {
+namespace TAV::testing {
 
 void GoldenBytes::little(uint64_t value, int size) {
     for (int i = 0; i < size; ++i) {
@@ -137,4 +137,4 @@ GoldenProfile sampleProfile(const std::string& name) {
     return p;
 }
 
-}  // namespace player_test
+}  // namespace TAV::testing

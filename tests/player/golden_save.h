@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace player_test {
+namespace TAV::testing {
 
 struct GoldenLevel {
     int32_t index = 0;
@@ -85,4 +85,4 @@ std::vector<uint8_t> goldenSave(const std::optional<std::string>& current,
 // A profile with some of everything: items, a heart queue, statistics, two packs.
 GoldenProfile sampleProfile(const std::string& name);
 
-}  // namespace player_test
+}  // namespace TAV::testing

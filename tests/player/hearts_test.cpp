@@ -5,7 +5,7 @@
 #include "engine/platform/headless_platform.h"
 #include "game/puzzle/gg_player.h"
 
-namespace player_test {
+namespace TAV::testing {
 namespace {
 
 using game::HeartRecord;
@@ -99,4 +99,4 @@ TEST(Hearts, ProfileUsesItsHealthItemAndThePlatformClock) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace TAV::testing

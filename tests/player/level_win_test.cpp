@@ -6,7 +6,7 @@
 
 #include "game/puzzle/level_win.h"
 
-namespace player_test {
+namespace TAV::testing {
 namespace {
 
 using game::GG_PLAYER;
@@ -110,4 +110,4 @@ TEST(LevelWin, TotalsOverAllPacks) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace TAV::testing

@@ -9,7 +9,7 @@
 #include "tests/player/golden_save.h"
 #include "tests/player/profile_checks.h"
 
-namespace player_test {
+namespace TAV::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,4 +146,4 @@ TEST_F(PlayerListFiles, DamagedFileThatCannotBeSetAsideIsNotOverwritten) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace TAV::testing

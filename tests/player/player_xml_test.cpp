@@ -6,7 +6,7 @@
 #include "tests/player/golden_save.h"
 #include "tests/player/profile_checks.h"
 
-namespace player_test {
+namespace TAV::testing {
 namespace {
 
 using game::GG_PLAYER;
@@ -106,4 +106,4 @@ TEST(PlayerStatistics, WinsAndLossesMoveTheStreaks) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace TAV::testing

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/utf.h"
 
-namespace player_test {
+namespace TAV::testing {
 
 using game::GG_PLAYER;
 
@@ -93,4 +93,4 @@ void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
     stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace player_test
+}  // namespace TAV::testing

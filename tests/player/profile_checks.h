@@ -12,7 +12,7 @@
 #include "tests/player/golden_save.h"
 #include "tests/support/temporary_folder.h"
 
-namespace player_test {
+namespace TAV::testing {
 
 void expectSameProfile(const game::GG_PLAYER& actual, const game::GG_PLAYER& expected);
 void expectMatchesGolden(const TAV::gPlayer& actual, const GoldenProfile& expected, GoldenLayout layout);
@@ -38,4 +38,4 @@ public:
     std::string userFolder() const { return path().string() + "/"; }
 };
 
-}  // namespace player_test
+}  // namespace TAV::testing

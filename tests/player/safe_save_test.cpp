@@ -12,7 +12,7 @@
 #include "tests/player/golden_save.h"
 #include "tests/player/profile_checks.h"
 
-namespace player_test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kProfiles = 20;
@@ -80,4 +80,4 @@ TEST(SafeSave, KilledSaveLeavesTheOldOrTheNewFile) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace TAV::testing

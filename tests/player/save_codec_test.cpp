@@ -9,7 +9,7 @@
 #include "tests/player/golden_save.h"
 #include "tests/player/profile_checks.h"
 
-namespace player_test {
+namespace TAV::testing {
 namespace {
 
 using TAV::SaveFormat;
@@ -290,4 +290,4 @@ TEST(SaveCodec, FallsBackToTheLayoutThatEndsOnTheEndMark) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace TAV::testing

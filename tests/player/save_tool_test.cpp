@@ -9,7 +9,7 @@
 #include "tests/player/profile_checks.h"
 #include "tools/save/players_xml.h"
 
-namespace player_test {
+namespace TAV::testing {
 namespace {
 
 struct ToolCase {
@@ -85,4 +85,4 @@ TEST(SaveTool, ProgramDumpsAndRestoresAndRefusesDamage) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace TAV::testing

@@ -8,7 +8,7 @@
 #include "engine/runtime/ts_transform.h"
 #include "tests/render/recording_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 class Batching : public RecordingDeviceTest {
@@ -177,4 +177,4 @@ TEST_F(Batching, DrawingAReleasedTextureBindsTheDefault) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -6,7 +6,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/render/recording_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 using Frames = RecordingDeviceTest;
@@ -106,4 +106,4 @@ TEST_F(Frames, FullscreenWithoutDesktopResolutionKeepsItsSize) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -16,7 +16,7 @@
 #include "engine/runtime/ts_transform.h"
 #include "tests/render/render_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kWidth = 128;
@@ -204,4 +204,4 @@ TEST_F(GLDevice, ScreenshotIsAPngOfTheBackBuffer) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -7,7 +7,7 @@
 #include "engine/runtime/ts_transform.h"
 #include "tests/render/recording_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 class PointRing : public RecordingDeviceTest {
@@ -72,4 +72,4 @@ TEST_F(PointRing, AnEmptyListDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -12,7 +12,7 @@
 #include "engine/render/tc_render_recording.h"
 #include "tests/render/render_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 class RecordingDeviceTest : public ::testing::Test {
 protected:
@@ -39,4 +39,4 @@ protected:
     std::unique_ptr<TC_RENDER_RECORDING> device_;
 };
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

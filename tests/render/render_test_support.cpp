@@ -3,7 +3,7 @@
 
 #include <stb/stb_image_write.h>
 
-namespace TAV::test {
+namespace TAV::testing {
 
 Quad makeQuad(float x, float y, float width, float height, TS_COLOR color, float z) {
     Quad quad;
@@ -50,4 +50,4 @@ std::vector<uint8_t> encodePng(int width, int height, uint32_t (*pixel)(int x, i
     return png;
 }
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

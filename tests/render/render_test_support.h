@@ -9,7 +9,7 @@
 #include "engine/render/ts_vertex.h"
 #include "engine/runtime/ts_color.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 struct Quad {
     std::array<TS_VERTEX, 4> vertices;
@@ -26,4 +26,4 @@ std::vector<TS_RENDER_POINT> makePointList(int count, float size = 4.0f, TS_COLO
 // A PNG of the given size whose pixel (x, y) is `pixel(x, y)` (0xAARRGGBB).
 std::vector<uint8_t> encodePng(int width, int height, uint32_t (*pixel)(int x, int y));
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -6,7 +6,7 @@
 #include "engine/render/texture_kind_handler.h"
 #include "tests/render/recording_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 uint32_t opaqueWhite(int, int) { return 0xFFFFFFFFu; }
@@ -50,4 +50,4 @@ TEST_F(TextureKindHandlerTest, WithoutADeviceThereIsNothingToMakeOrFree) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

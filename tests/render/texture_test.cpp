@@ -10,7 +10,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/render/recording_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 uint32_t halfTransparentRed(int, int) { return 0x80FF0000u; }
@@ -173,4 +173,4 @@ TEST(TexturesBeforeInit, UndecodablePictureWithoutDefaultTextureSaysSo) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -8,7 +8,7 @@
 #include "engine/scene/tc_bot_list.h"
 #include "tests/scene/scene_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -188,4 +188,4 @@ TEST(BotBaseTest, DefaultsOfTheBaseObject) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

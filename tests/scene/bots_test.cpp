@@ -19,7 +19,7 @@
 #include "engine/scene/tt_bot_sleep.h"
 #include "tests/scene/scene_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kManyUpdates = 1000;
@@ -319,4 +319,4 @@ TEST_F(BotTest, BotsWithoutATargetFinishWithoutTouchingAnything) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -11,7 +11,7 @@
 #include "engine/scene/tc_bot_sleep.h"
 #include "tests/scene/scene_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -166,4 +166,4 @@ TEST_F(EffectTest, DestroyingTheListDeletesRunningEffectsAndAllTheirBots) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

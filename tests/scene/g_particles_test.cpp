@@ -12,7 +12,7 @@
 #include "engine/scene/g_particles.h"
 #include "tests/scene/particle_world.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 class GParticlesTest : public ParticleWorld {
@@ -238,4 +238,4 @@ TEST_F(GParticlesTest, DrawsTheLiveParticlesAsPointSpritesPlacedByTheTransform) 
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

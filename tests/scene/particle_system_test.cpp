@@ -9,7 +9,7 @@
 #include "engine/scene/tc_particle_system_ex.h"
 #include "tests/scene/scene_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 class ParticleSystemTest : public FixedFrameTest {
@@ -242,4 +242,4 @@ TEST_F(ExtendedParticleSystemTest, RadialSpeedsUpAndTangentTurnsSideways) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

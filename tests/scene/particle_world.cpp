@@ -12,7 +12,7 @@
 #include "engine/runtime/tc_file_system.h"
 #include "tests/scene/scene_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 namespace fs = std::filesystem;
 
@@ -62,4 +62,4 @@ int ParticleWorld::references(const std::string& name) {
     return found != nullptr ? found->references : -1;
 }
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

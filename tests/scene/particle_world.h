@@ -15,7 +15,7 @@
 #include "engine/runtime/tc_random.h"
 #include "tests/support/temporary_folder.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 class ParticleWorld : public ::testing::Test {
 protected:
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<TAV::testing::TemporaryFolder> folder_;
 };
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -1,7 +1,7 @@
 // The scene tests' helpers.
 #include "tests/scene/scene_test_support.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 namespace {
 
@@ -48,4 +48,4 @@ int JournalBot::message(int code, int a, int, int, void*) {
     return code;
 }
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

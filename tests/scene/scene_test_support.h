@@ -12,7 +12,7 @@
 #include "engine/runtime/tc_callback.h"
 #include "engine/scene/tc_base.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 constexpr float kSixtiethSecond = 1.0f / 60.0f;
 // A step that sums exactly in binary, for tests of exact thresholds.
@@ -48,4 +48,4 @@ private:
     std::vector<std::string>& journal_;
 };
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

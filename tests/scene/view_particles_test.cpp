@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,4 +100,4 @@ TEST_F(ViewParticlesTest, NoSimulatedTimeDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -12,7 +12,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/sprites/sprite_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kFrames = 4;
@@ -162,4 +162,4 @@ TEST_F(AnimationTest, ZeroFramesOrCellsAreRefusedWithAnError) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -9,7 +9,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/sprites/sprite_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 class CursorTest : public SpriteWorld {
@@ -84,4 +84,4 @@ TEST_F(CursorTest, BrokenPictureIsWarnedWithItsFullNameAndReason) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

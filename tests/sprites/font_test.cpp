@@ -12,7 +12,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/sprites/sprite_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kLineHeight = 20;
@@ -260,4 +260,4 @@ TEST_F(FontTest, EmptyTextDrawsNothingAndLongTextIsCut) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

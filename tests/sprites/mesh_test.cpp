@@ -5,7 +5,7 @@
 #include "engine/render/tc_mesh.h"
 #include "tests/sprites/sprite_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 struct UV {
@@ -120,4 +120,4 @@ TEST_F(MeshTest, ColourAndCoordinateShiftApplyToEveryVertex) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -7,7 +7,7 @@
 #include "engine/render/g_nine_slice.h"
 #include "tests/sprites/sprite_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr const char* kCornersAndMiddle =
@@ -130,4 +130,4 @@ TEST_F(NineSliceTest, ImagesRenamedOnABoundFrameAreRebound) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

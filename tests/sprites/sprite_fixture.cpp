@@ -11,7 +11,7 @@
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 namespace fs = std::filesystem;
 
@@ -79,4 +79,4 @@ int SpriteWorld::references(const std::string& name) {
     return found != nullptr ? found->references : -1;
 }
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

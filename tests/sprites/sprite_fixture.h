@@ -17,7 +17,7 @@
 #include "engine/runtime/tc_input.h"
 #include "tests/support/temporary_folder.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 
 class SpriteWorld : public ::testing::Test {
 protected:
@@ -46,4 +46,4 @@ private:
     TC_REPOSITORY* previousRepository_ = nullptr;
 };
 
-}  // namespace TAV::test
+}  // namespace TAV::testing

@@ -9,7 +9,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/sprites/sprite_fixture.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000u;
@@ -249,4 +249,4 @@ TEST_F(SpriteTest, HitTestCoversTheRectangleEdgesIncluded) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

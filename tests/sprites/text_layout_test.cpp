@@ -6,7 +6,7 @@
 
 #include "engine/render/text_layout.h"
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 constexpr int kLineWidth = 100;
@@ -52,4 +52,4 @@ TEST(TextLayoutTables, LinesAreCountedAndCutAtLineFeeds) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing

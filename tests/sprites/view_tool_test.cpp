@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace TAV::test {
+namespace TAV::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -161,4 +161,4 @@ TEST_F(ViewToolTest, UnknownFontOrDescriptionFails) {
 }
 
 }  // namespace
-}  // namespace TAV::test
+}  // namespace TAV::testing
