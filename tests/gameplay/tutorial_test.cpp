@@ -153,6 +153,20 @@ TEST_F(TutorialTest, TheLastStepPassesTheTutorialAndSaves) {
     EXPECT_EQ(shell.saves, 1);
 }
 
+// The drop that ends a reset step is a release too: the step after it must
+// still be seen and wait for a click of its own.
+TEST_F(TutorialTest, TheReleaseThatEndsAStepDoesNotEndTheNextOne) {
+    ASSERT_TRUE(LoadHeart());
+    LoadSteps("<level id='0'><step type='USE_RESET_SELECTION'/><step type='ENDLESS'/><step type='ENDLESS'/></level>");
+    ASSERT_TRUE(Tutorial().Start(0));
+    Tutorial().OnKeyDown(1);
+    Tutorial().OnSelectionReset();
+    Tutorial().OnKeyUp(1);
+    EXPECT_EQ(Tutorial().current, 1);
+    ClickWithTutorial(5, 5);
+    EXPECT_EQ(Tutorial().current, 2);
+}
+
 // Without listening, a step waiting for the tool switch or the reset tray
 // would never end and every cell would stay locked.
 TEST_F(TutorialTest, ARunningTutorialHearsTheControlsUntilItIsClosed) {

@@ -33,6 +33,7 @@ bool GG_TUTORIAL::Start(int level) {
             current = static_cast<int>(index);
             levelId = level;
             running = true;
+            pressedStep_ = -1;
             // The steps draw their panels and hear the controls only while they run.
             LoadResources();
             scene_.controls.AddListener(this);
@@ -164,6 +165,7 @@ int GG_TUTORIAL::OnKeyDown(int key) {
     if (step == nullptr) {
         return 0;
     }
+    pressedStep_ = current;
     if (step->panel) {
         step->panel->press();
     }
@@ -199,7 +201,9 @@ int GG_TUTORIAL::OnKeyUp(int) {
             break;
         case kStepMakeError:
         case kStepEndless:
-            Advance();
+            if (pressedStep_ == current) {
+                Advance();
+            }
             break;
         case kStepHint:
             SetListedCellsLocked(*step, false);

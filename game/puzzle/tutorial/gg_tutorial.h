@@ -50,6 +50,11 @@ public:
     int levelId = 0;
 
 private:
+    // The step that saw the last press: a release ends an "any click" step
+    // only when its press came during that step, so the release that ended
+    // one step (a drop on the reset tray) does not end the next one unseen.
+    int pressedStep_ = -1;
+
     GG_TUTORIAL_STEP* CurrentStep() const;
     void Begin(GG_TUTORIAL_STEP& step);
     void Advance();
