@@ -10,7 +10,7 @@
 #include "engine/runtime/zip_archive.h"
 #include "tests/content/baked_content.h"
 
-namespace content_testing {
+namespace game::testing {
 namespace {
 
 class ArchiveTest : public ::testing::TestWithParam<std::string> {};
@@ -34,4 +34,4 @@ TEST_P(ArchiveTest, OpensWithThePasswordAndNotWithout) {
 INSTANTIATE_TEST_SUITE_P(Repositories, ArchiveTest, ::testing::ValuesIn(archiveRepositories()));
 
 }  // namespace
-}  // namespace content_testing
+}  // namespace game::testing

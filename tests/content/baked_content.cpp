@@ -7,7 +7,7 @@
 #include "bake_locations.h"
 #include "engine/runtime/zip_archive.h"
 
-namespace content_testing {
+namespace game::testing {
 
 namespace fs = std::filesystem;
 
@@ -64,4 +64,4 @@ std::map<std::string, std::string> bakedDescriptions() {
     return descriptions;
 }
 
-}  // namespace content_testing
+}  // namespace game::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace content_testing {
+namespace game::testing {
 
 // The repositories the game opens as password-protected archives.
 const std::vector<std::string>& archiveRepositories();
@@ -22,4 +22,4 @@ std::map<std::string, std::vector<uint8_t>> bakedFiles(const std::filesystem::pa
 // The same, only the ".xml" files, as text.
 std::map<std::string, std::string> bakedDescriptions();
 
-}  // namespace content_testing
+}  // namespace game::testing

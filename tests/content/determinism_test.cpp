@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace content_testing {
+namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,4 +58,4 @@ TEST(DeterminismTest, AColdBakeGivesTheSameBytes) {
 }
 
 }  // namespace
-}  // namespace content_testing
+}  // namespace game::testing

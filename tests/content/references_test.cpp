@@ -13,7 +13,7 @@
 #include "engine/runtime/tc_file_system.h"
 #include "tests/content/baked_content.h"
 
-namespace content_testing {
+namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,4 +89,4 @@ TEST_F(ReferencesTest, EveryNamedResourceResolves) {
 }
 
 }  // namespace
-}  // namespace content_testing
+}  // namespace game::testing

@@ -12,7 +12,7 @@
 
 #include "tests/content/baked_content.h"
 
-namespace content_testing {
+namespace game::testing {
 namespace {
 
 constexpr double kShortestMusic = 60.0;
@@ -88,4 +88,4 @@ TEST(SoundsTest, CatalogueHasTheSoundsTheGamePlays) {
 }
 
 }  // namespace
-}  // namespace content_testing
+}  // namespace game::testing

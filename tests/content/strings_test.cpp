@@ -9,7 +9,7 @@
 #include "engine/resources/localisation_table.h"
 #include "tests/content/baked_content.h"
 
-namespace content_testing {
+namespace game::testing {
 namespace {
 
 std::set<std::string> keysOf(const std::string& workbook, TAV::LocalisationTable& table) {
@@ -47,4 +47,4 @@ TEST(StringsTest, TextsKeepTheirCharactersAndLineBreaks) {
 }
 
 }  // namespace
-}  // namespace content_testing
+}  // namespace game::testing

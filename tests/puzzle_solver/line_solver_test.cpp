@@ -6,9 +6,9 @@
 
 #include "tests/puzzle_solver/solver_testing.h"
 
+namespace game::testing {
 namespace {
 
-using namespace solver_testing;
 
 struct LineCase {
     const char* name;
@@ -45,3 +45,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace game::testing

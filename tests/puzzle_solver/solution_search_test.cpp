@@ -7,9 +7,9 @@
 #include "game/puzzle/solver/difficulty_grade.h"
 #include "tests/puzzle_solver/solver_testing.h"
 
+namespace game::testing {
 namespace {
 
-using namespace solver_testing;
 using game::solver::Nonogram;
 
 struct BoardCase {
@@ -78,3 +78,4 @@ TEST(SolutionSearchTest, NodeLimitGivesUpInsteadOfRunningOn) {
 }
 
 }  // namespace
+}  // namespace game::testing

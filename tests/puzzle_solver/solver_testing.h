@@ -7,7 +7,7 @@
 
 #include "game/puzzle/solver/nonogram.h"
 
-namespace solver_testing {
+namespace game::testing {
 
 using game::solver::Cell;
 using game::solver::Grid;
@@ -34,4 +34,4 @@ inline game::solver::Nonogram puzzleOf(const std::vector<std::string>& rows) {
                                               gridOf(rows));
 }
 
-}  // namespace solver_testing
+}  // namespace game::testing
