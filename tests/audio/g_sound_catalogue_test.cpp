@@ -18,7 +18,7 @@
 #include "tests/audio/tone_cache.h"
 #include "tests/support/temporary_folder.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -237,4 +237,4 @@ TEST_F(CatalogueTest, PlaylistNeedsSoundsAndAVolume) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

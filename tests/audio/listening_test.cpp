@@ -12,7 +12,7 @@
 #include "tests/audio/ogg_tone.h"
 #include "tests/audio/wave_recording.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 using testing::Burst;
@@ -132,4 +132,4 @@ TEST_F(ListeningTest, StreamedSoundIsHeardToItsEndAndReplaysFromItsStart) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -10,7 +10,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/audio/tone_cache.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 using testing::longTone;
@@ -232,4 +232,4 @@ TEST(SoundWithoutDeviceTest, EveryOperationIsANoOp) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

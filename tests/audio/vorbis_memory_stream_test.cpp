@@ -6,7 +6,7 @@
 
 #include "engine/audio/vorbis_memory_stream.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 constexpr uint8_t kBytes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -50,4 +50,4 @@ TEST(VorbisMemoryStreamTest, ReadsStopAtTheEnd) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -7,7 +7,7 @@
 #include "engine/runtime/tc_timer.h"
 #include "tests/platform/headless_fixture.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 TEST(HeadlessClock, SleepAdvancesTheVirtualClockAcrossThe32BitWrap) {
@@ -62,4 +62,4 @@ TEST(HeadlessEvents, InjectedEventsComeOutInOrderAndThenNone) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -10,7 +10,7 @@
 #include "tests/platform/headless_fixture.h"
 #include "tests/platform/hook_recorder.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 using testing::HookCall;
@@ -154,4 +154,4 @@ TEST(MessagePumpWithoutInput, WindowEventsStillReachTheirHooks) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -11,7 +11,7 @@
 
 #include "engine/platform/sdl_key_table.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 using platform::Event;
@@ -160,4 +160,4 @@ TEST_F(SdlWindowTest, GLContextIsCurrentAndAtLeast33Core) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

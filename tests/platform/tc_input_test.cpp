@@ -5,7 +5,7 @@
 
 #include "tests/platform/hook_recorder.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 using testing::HookCall;
@@ -138,4 +138,4 @@ TEST(InputPublication, TheInstanceIsPublishedWhileItLives) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

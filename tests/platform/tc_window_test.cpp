@@ -7,7 +7,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/platform/headless_fixture.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 using platform::Rect;
@@ -140,4 +140,4 @@ TEST(WindowCreateFailure, IsReportedInsteadOfClaimedAsSuccess) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

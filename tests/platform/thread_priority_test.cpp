@@ -10,7 +10,7 @@
 
 #include <thread>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 struct Scheduling {
@@ -44,4 +44,4 @@ TEST(ThreadPriority, RaisesOrKeepsTheCallingThreadOnly) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -8,7 +8,7 @@
 #include "engine/render/render_camera.h"
 #include "engine/render/ts_matrix.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Displays, AspectCorrection,
                                            AspectCase{{1024, 1024}, 1.0f, 0.75f}));
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

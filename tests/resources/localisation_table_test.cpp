@@ -5,7 +5,7 @@
 #include "engine/resources/localisation_table.h"
 #include "tests/resources/resource_fixture.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 constexpr const char* kWorkbook = R"(<?xml version="1.0"?>
@@ -98,4 +98,4 @@ TEST_F(LocalisationFromRepositoryTest, LoadsByResourceNameAndGivesTheDocumentBac
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

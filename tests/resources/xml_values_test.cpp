@@ -8,7 +8,7 @@
 
 #include "engine/resources/xml_values.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 struct IntCase {
@@ -116,4 +116,4 @@ TEST_F(XmlNodeAccessTest, ElementsReadTheirTextOrTheDefault) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

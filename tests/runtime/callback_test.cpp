@@ -5,7 +5,7 @@
 
 #include "engine/runtime/tc_callback.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 int echoArgument(void* argument) { return callbackInteger(argument); }
@@ -32,4 +32,4 @@ TEST(Callback, KeepsItsNameWhenGivenOne) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

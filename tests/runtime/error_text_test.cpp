@@ -8,7 +8,7 @@
 
 #include "engine/runtime/error_text.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 TEST(ErrorText, ReaderOnlyEverSeesWholeMessages) {
@@ -45,4 +45,4 @@ TEST(ErrorText, ReadsLikeAString) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/tc_thread.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 TEST(Thread, FinishedBodyReportsItsResult) {
@@ -47,4 +47,4 @@ TEST(Lock, IsReentrantAndRefusesOtherThreadsWhileHeld) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 static_assert(std::is_trivially_copyable_v<TS_COLOR> && sizeof(TS_COLOR) == 4);
@@ -60,4 +60,4 @@ TEST(Color, FloatArithmeticForFades) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

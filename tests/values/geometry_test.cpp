@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 struct RectCase {
@@ -96,4 +96,4 @@ TEST(DampedOscillation, VanishingDivisorGivesInfinityNotNaN) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 using Tokens = std::vector<std::string>;
@@ -203,4 +203,4 @@ TEST(PathSeparators, EveryBackslashBecomesSlash) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

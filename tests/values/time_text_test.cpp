@@ -9,7 +9,7 @@
 
 #include "engine/runtime/utf.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 struct TimeCase {
@@ -32,4 +32,4 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{std::numeric_limits<float>::infinity(), "596523:14:07"}));
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

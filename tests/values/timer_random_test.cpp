@@ -7,7 +7,7 @@
 #include "engine/runtime/tc_random.h"
 #include "engine/runtime/tc_timer.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 class FakeClockTimer : public ::testing::Test {
@@ -80,4 +80,4 @@ TEST(Random, FloatReachesBothEnds) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

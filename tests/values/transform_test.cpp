@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 static_assert(std::is_trivially_copyable_v<TS_TRANSFORM>);
@@ -90,4 +90,4 @@ TEST(Transform, DefaultAndPositionHelpers) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

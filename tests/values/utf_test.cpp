@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 struct Utf8Case {
@@ -69,4 +69,4 @@ TEST(Utf, RoundTripsEveryPlane) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 static_assert(std::is_trivially_copyable_v<TS_VECTOR2> && sizeof(TS_VECTOR2) == 2 * sizeof(float));
@@ -92,4 +92,4 @@ TEST(AngleFromToRounding, NearlyParallelVectorsAreNotNaN) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <string>
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 constexpr char16_t kUntouched = u'#';
@@ -122,4 +122,4 @@ TEST(WideFormatLocale, DecimalPointIsAlwaysADot) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing
