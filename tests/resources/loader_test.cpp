@@ -6,7 +6,7 @@
 
 #include "engine/resources/tc_loader.h"
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 constexpr int kWorkResult = 7;
@@ -58,9 +58,9 @@ TEST(LoaderTest, ProgressIsClampedToPercent) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing
 
-namespace TAV {
+namespace TAV::testing {
 namespace {
 
 std::atomic<bool> releaseWork{false};
@@ -88,4 +88,4 @@ TEST(LoaderTest, CountsWorksFromStartUntilTheyReturn) {
 }
 
 }  // namespace
-}  // namespace TAV
+}  // namespace TAV::testing

@@ -14,7 +14,7 @@
 #include "tools/common/exit_status.h"
 #include "tools/common/tool_main.h"
 
-namespace tool {
+namespace tool::testing {
 namespace {
 
 struct Read {
@@ -101,10 +101,10 @@ TEST(ArgumentReader, HelpListsEveryFlagAndTheStatuses) {
 }
 
 TEST(RunTool, AnExceptionBecomesAFailureWithAMessage) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(runTool("t", []() -> int { throw std::runtime_error("filesystem error: is a directory"); }),
               kExitFailed);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("t: stopped by an internal error: filesystem error"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("t: stopped by an internal error: filesystem error"),
               std::string::npos);
     EXPECT_EQ(runTool("t", [] { return kExitFirstOwn; }), kExitFirstOwn);
 }
@@ -123,4 +123,4 @@ TEST(RunTool, TerminationSignalsStopTheToolAtOnce) {
 }
 
 }  // namespace
-}  // namespace tool
+}  // namespace tool::testing

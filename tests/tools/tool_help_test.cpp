@@ -9,7 +9,7 @@
 
 #include <sys/wait.h>
 
-namespace tool {
+namespace tool::testing {
 namespace {
 
 struct ToolFlags {
@@ -86,4 +86,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ToolFlags>& tool) { return std::string(tool.param.name); });
 
 }  // namespace
-}  // namespace tool
+}  // namespace tool::testing
