@@ -13,7 +13,7 @@ constexpr TAV::TS_POINT kGameSize{1024, 768};
 
 class ClientPositionTest : public ::testing::TestWithParam<TAV::TS_POINT> {
 protected:
-    TAV::test::InstalledHeadlessPlatform desktop;
+    TAV::testing::InstalledHeadlessPlatform desktop;
 };
 
 TEST_P(ClientPositionTest, EveryGamePixelRoundTripsThroughTheWindow) {
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Replay, ClientPositionTest,
                                            TAV::TS_POINT{1024, 768}));
 
 TEST(ClientPosition, WindowedAndWindowlessRunsUseGamePixels) {
-    TAV::test::InstalledHeadlessPlatform desktop;
+    TAV::testing::InstalledHeadlessPlatform desktop;
     TAV::TC_WINDOW window(kGameSize);
     ASSERT_EQ(window.create("windowed"), 1);
     EXPECT_EQ(gameToClient(&window, {100, 200}), (TAV::TS_POINT{100, 200}));
