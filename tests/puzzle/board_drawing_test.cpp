@@ -8,7 +8,7 @@
 #include "engine/render/tc_render_recording.h"
 #include "tests/puzzle/play_fixture.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 constexpr float kLookSize = 8.0f;
@@ -125,4 +125,4 @@ TEST_F(BoardDrawing, DragMarksEverySelectedCellAndTheHoverCell) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

@@ -1,7 +1,7 @@
 // The rows-of-characters boards of the puzzle tests.
 #include "tests/puzzle/board_rows.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 std::vector<int> lengthsOf(const GG_CLUE_LINE& line) {
@@ -82,4 +82,4 @@ std::string TestBoard::rowDone(int row) const { return doneOf(board.rowClues[sta
 
 std::string TestBoard::columnDone(int col) const { return doneOf(board.colClues[static_cast<size_t>(col)]); }
 
-}  // namespace game::test
+}  // namespace game::testing

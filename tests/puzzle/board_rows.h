@@ -8,7 +8,7 @@
 #include "game/puzzle/board/gg_element.h"
 #include "game/puzzle/board/gg_numbercross.h"
 
-namespace game::test {
+namespace game::testing {
 
 using BoardRows = std::vector<std::string>;
 
@@ -34,4 +34,4 @@ struct TestBoard {
     GG_NUMBERCROSS board;
 };
 
-}  // namespace game::test
+}  // namespace game::testing

@@ -11,7 +11,7 @@
 #include "game/puzzle/board/gg_clue_painter.h"
 #include "tests/puzzle/board_rows.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 constexpr const char* kPainterXml =
@@ -203,4 +203,4 @@ TEST_F(CluePainterDrawing, PainterWithoutFontOrLinesDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

@@ -3,7 +3,7 @@
 
 #include "game/puzzle/board/gg_element.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 struct OpenCase {
@@ -69,4 +69,4 @@ TEST(OpeningACell, RectangleIsTheTruncatedCornerAndIncludesItsEdges) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

@@ -7,7 +7,7 @@
 #include "engine/runtime/hooks.h"
 #include "tests/puzzle/play_fixture.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 using LevelLoading = PlayWorld;
@@ -133,4 +133,4 @@ TEST_F(LevelLoading, MoreBonusesThanFilledCellsMakeEveryFilledCellABonus) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

@@ -4,7 +4,7 @@
 
 #include "tests/puzzle/board_rows.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 struct BuildCase {
@@ -131,4 +131,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ForcedCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

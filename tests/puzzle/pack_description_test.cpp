@@ -5,7 +5,7 @@
 #include "game/puzzle/levels/pack_description.h"
 #include "tests/store/temporary_resources.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 constexpr const char* kPacksFile = R"(<packs>
@@ -62,4 +62,4 @@ TEST(LevelFileName, PutsExactlyOneSpaceBetweenFolderAndFile) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/hooks.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 constexpr const char* kNumbersXml =
@@ -124,4 +124,4 @@ std::string PlayWorld::shownRow(int row) const {
     return shown;
 }
 
-}  // namespace game::test
+}  // namespace game::testing

@@ -14,7 +14,7 @@
 #include "game/puzzle/process/gg_process.h"
 #include "tests/puzzle/board_rows.h"
 
-namespace game::test {
+namespace game::testing {
 
 // Everything the process tells its host, as words in order.
 class RecordingHost : public GG_PROCESS_HOST {
@@ -99,4 +99,4 @@ private:
     float previousFrameDelta_ = 0.0f;
 };
 
-}  // namespace game::test
+}  // namespace game::testing

@@ -4,7 +4,7 @@
 
 #include "tests/puzzle/play_fixture.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 using PlayRules = PlayWorld;
@@ -177,4 +177,4 @@ TEST_F(PlayRules, InAppEditionSpendsNoHint) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

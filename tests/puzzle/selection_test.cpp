@@ -4,7 +4,7 @@
 
 #include "tests/puzzle/play_fixture.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 using Selection = PlayWorld;
@@ -146,4 +146,4 @@ INSTANTIATE_TEST_SUITE_P(Switch, PressTools,
                                            ToolCase{kToolSwitchAbsent, kKeyRightButton, kToolCross}));
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

@@ -8,7 +8,7 @@
 #include "engine/runtime/tc_callback.h"
 #include "tests/puzzle/play_fixture.h"
 
-namespace game::test {
+namespace game::testing {
 namespace {
 
 int countFinish(void* argument) {
@@ -85,4 +85,4 @@ TEST_F(Sweep, LastsTheDiagonalOfTheLargerSideAtItsSpeed) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace game::testing

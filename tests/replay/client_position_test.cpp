@@ -6,7 +6,7 @@
 
 #include "tests/platform/headless_fixture.h"
 
-namespace replay {
+namespace replay::testing {
 namespace {
 
 constexpr TAV::TS_POINT kGameSize{1024, 768};
@@ -45,4 +45,4 @@ TEST(ClientPosition, WindowedAndWindowlessRunsUseGamePixels) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace replay::testing

@@ -10,7 +10,7 @@
 
 #include "engine/runtime/hooks.h"
 
-namespace replay {
+namespace replay::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -60,4 +60,4 @@ TEST(ErrorWatch, GivesTheHookSlotBackWhenItEnds) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace replay::testing

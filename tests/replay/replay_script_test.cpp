@@ -6,7 +6,7 @@
 
 #include "tools/replay/replay_script.h"
 
-namespace replay {
+namespace replay::testing {
 namespace {
 
 struct GoodLine {
@@ -131,4 +131,4 @@ TEST(ReplayScript, EveryScriptEndsWithOneQuit) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace replay::testing

@@ -11,7 +11,7 @@
 #include "tools/replay/replay_exit.h"
 #include "tools/replay/script_runner.h"
 
-namespace replay {
+namespace replay::testing {
 namespace {
 
 // Writes what the script did into one line per frame, e.g. "move 1,2 down1 1,2".
@@ -197,4 +197,4 @@ TEST_F(ScriptRunnerTest, AShotHoldsTheScriptUntilItIsTakenAndAFailedOneFails) {
 }
 
 }  // namespace
-}  // namespace replay
+}  // namespace replay::testing

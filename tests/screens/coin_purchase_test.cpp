@@ -7,7 +7,7 @@
 #include "engine/player/g_store_item.h"
 #include "game/shell/screens/menus/coin_purchase.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 constexpr uint32_t kLockedPack = 3;
@@ -67,4 +67,4 @@ TEST(BuyItemWithCoins, RaisesTheCountByOneForThePrice) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

@@ -5,7 +5,7 @@
 
 #include "game/shell/screens/menus/finish_rules.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 TEST(EarnedStars, ThreeWithoutErrorsTwoWithOneOneOtherwise) {
@@ -57,4 +57,4 @@ TEST(FinishNextStep, ReturnsToTheLevelListWhenTheFollowingIdIsMissing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

@@ -6,14 +6,14 @@
 #include "game/shell/screens/menus/finish_rules.h"
 #include "game/shell/screens/menus/finish_star_effect.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kEmptyHalf = 0;
 constexpr int kEarnedHalf = 1;
 
-class FinishStars : public testing::Test {
+class FinishStars : public ::testing::Test {
 protected:
     void SetUp() override {
         savedDelta_ = TAV::frameDelta;
@@ -73,4 +73,4 @@ TEST_F(FinishStars, StoppingHaltsThePulses) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

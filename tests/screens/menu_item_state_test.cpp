@@ -7,7 +7,7 @@
 #include "game/shell/screens/menus/level_item_state.h"
 #include "game/shell/screens/menus/pack_item_state.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 // A pack from a pattern: one character per level, '-' locked, '0' to '3'
@@ -40,7 +40,7 @@ struct LevelCase {
     const char* looks;
 };
 
-class LevelItemLooks : public testing::TestWithParam<LevelCase> {};
+class LevelItemLooks : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelItemLooks, FollowTheLocksAndMarkTheLevelBeforeTheFirstLocked) {
     const PackProgress pack = packOf(GetParam().pattern);
@@ -48,7 +48,7 @@ TEST_P(LevelItemLooks, FollowTheLocksAndMarkTheLevelBeforeTheFirstLocked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, LevelItemLooks,
-                         testing::Values(LevelCase{"0---", 4, "CLLL"}, LevelCase{"32--", 4, "OCLL"},
+                         ::testing::Values(LevelCase{"0---", 4, "CLLL"}, LevelCase{"32--", 4, "OCLL"},
                                          LevelCase{"3333", 4, "OOOO"},
                                          // More items than levels: the extra ones are locked.
                                          LevelCase{"33", 4, "OCLL"},
@@ -76,7 +76,7 @@ struct PackCase {
     const char* looks;               // 'o' open, 'n' newest open, 'c' closed
 };
 
-class PackItemLooks : public testing::TestWithParam<PackCase> {};
+class PackItemLooks : public ::testing::TestWithParam<PackCase> {};
 
 TEST_P(PackItemLooks, OpenWithAnUnlockedLevelAndTheNewestBeforeTheFirstClosed) {
     std::vector<PackProgress> storage;
@@ -94,7 +94,7 @@ TEST_P(PackItemLooks, OpenWithAnUnlockedLevelAndTheNewestBeforeTheFirstClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PackItemLooks,
-                         testing::Values(PackCase{{"3-", "--", "--"}, "ncc"}, PackCase{{"33", "0-", "--"}, "onc"},
+                         ::testing::Values(PackCase{{"3-", "--", "--"}, "ncc"}, PackCase{{"33", "0-", "--"}, "onc"},
                                          PackCase{{"33", "33"}, "oo"},
                                          // The first pack closed: no marker at all.
                                          PackCase{{"--", "3-"}, "co"},
@@ -108,4 +108,4 @@ TEST(PackItemStates, KnowWhichPacksWerePlayed) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

@@ -6,7 +6,7 @@
 
 #include "game/shell/screens/menus/options_values.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 TEST(OptionsVolumes, EveryVolumeSurvivesTheSliderUnchanged) {
@@ -32,4 +32,4 @@ TEST(OptionsFullscreen, IsOfferedOnlyOnADesktopAtLeast1024By768) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

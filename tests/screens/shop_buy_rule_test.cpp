@@ -5,7 +5,7 @@
 
 #include "game/shell/screens/menus/shop_buy_rule.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 // A situation in which an ordinary offered item can be bought.
@@ -30,7 +30,7 @@ struct BuyCase {
     bool enabled;
 };
 
-class ShopBuyButton : public testing::TestWithParam<BuyCase> {};
+class ShopBuyButton : public ::testing::TestWithParam<BuyCase> {};
 
 TEST_P(ShopBuyButton, IsEnabledOnlyWhenEveryConditionHolds) {
     ShopBuySituation situation = buyable(GetParam().item);
@@ -40,7 +40,7 @@ TEST_P(ShopBuyButton, IsEnabledOnlyWhenEveryConditionHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ShopBuyButton,
-    testing::Values(
+    ::testing::Values(
         BuyCase{"an offered item the profile can pay", "health", [](ShopBuySituation&) {}, true},
         BuyCase{"too few coins", "health", [](ShopBuySituation& s) { s.callerAllows = false; }, false},
         BuyCase{"sold out", "health", [](ShopBuySituation& s) { s.offered = false; }, false},
@@ -79,4 +79,4 @@ TEST(ShopBuyButton, FollowsTheScoreOnRefresh) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

@@ -6,7 +6,7 @@
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 class GameProfilesTest : public ::testing::Test {
@@ -64,4 +64,4 @@ TEST_F(GameProfilesTest, PackStarsTextIsEarnedOverThreePerLevel) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

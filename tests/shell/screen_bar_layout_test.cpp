@@ -3,7 +3,7 @@
 
 #include "game/shell/screen_bar_layout.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 using TAV::TS_POINT;
@@ -50,4 +50,4 @@ TEST(ScreenBarPlacement, BarsHugTheGameAreaFromOutside) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

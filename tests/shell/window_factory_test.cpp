@@ -16,7 +16,7 @@
 #include "game/shell/screens/title/gg_window_title_top.h"
 #include "game/shell/window_factory.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 constexpr const char* kStrings = R"(<Workbook><Worksheet><Table>
@@ -109,4 +109,4 @@ TEST_F(WindowFactoryTest, WideLabelsAtEveryDepthBecomeTheirLocalisedTexts) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing
