@@ -21,8 +21,9 @@ constexpr int kStartHearts = 5;
 constexpr int kStartErrors = 3;
 constexpr int kStartHints = 3;
 constexpr int kHeartRefillSeconds = 1200;
-constexpr const char* kSoundVolume = "1";
-constexpr const char* kMusicVolume = "0.7";
+// Volumes run from 0 to 100, as the options sliders show them.
+constexpr const char* kSoundVolume = "80";
+constexpr const char* kMusicVolume = "60";
 // Where the board and pack pictures live (tools/bake/picture_puzzles.cpp).
 constexpr const char* kGuiRepository = "data/share/image/gui";
 // Drawn with the gameplay pictures (tools/bake/picture_gameplay_controls.cpp).
