@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+#include "tools/common/tool_environment.h"
+
 namespace replay {
 
 namespace fs = std::filesystem;
@@ -12,17 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kResourcesFolder = "Resources";
-
-bool unset(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value == nullptr || *value == '\0';
-}
-
-fs::path programFolder() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path(error) : program.parent_path();
-}
 
 }  // namespace
 
@@ -45,7 +36,7 @@ std::string RunFolders::prepare(const ReplayOptions& options) {
 // The game starts in the folder that holds "Resources".
 std::string RunFolders::findStart(const std::string& resources) {
     std::error_code error;
-    const fs::path given = resources.empty() ? programFolder() / kResourcesFolder : fs::absolute(resources, error);
+    const fs::path given = resources.empty() ? tool::programFolder() / kResourcesFolder : fs::absolute(resources, error);
     if (given.filename() == kResourcesFolder && fs::is_directory(given, error)) {
         start_ = given.parent_path();
         return {};
@@ -75,14 +66,14 @@ std::string RunFolders::makeUserFolder(const std::string& user) {
 
 void RunFolders::exportEnvironment(bool gl) const {
     setenv("XDG_DATA_HOME", user_.c_str(), 1);
-    if (unset("ALSOFT_DRIVERS") && unset("ALSOFT_CONF")) {
+    if (tool::environmentUnset("ALSOFT_DRIVERS") && tool::environmentUnset("ALSOFT_CONF")) {
         setenv("ALSOFT_DRIVERS", "null", 1);
     }
-    if (unset("XDG_RUNTIME_DIR")) {
+    if (tool::environmentUnset("XDG_RUNTIME_DIR")) {
         std::error_code error;
         setenv("XDG_RUNTIME_DIR", fs::temp_directory_path(error).c_str(), 1);
     }
-    if (gl && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+    if (gl && tool::environmentUnset("DISPLAY") && tool::environmentUnset("WAYLAND_DISPLAY") && tool::environmentUnset("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
 }

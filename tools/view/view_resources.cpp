@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/runtime/tc_file_system.h"
+#include "tools/common/tool_environment.h"
 
 namespace view {
 
@@ -16,24 +17,13 @@ namespace {
 
 constexpr const char* kResourcesFolder = "Resources";
 
-bool unset(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value == nullptr || *value == '\0';
-}
-
-fs::path programFolder() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : program.parent_path();
-}
-
 }  // namespace
 
 void prepareDisplayEnvironment() {
-    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+    if (tool::environmentUnset("DISPLAY") && tool::environmentUnset("WAYLAND_DISPLAY") && tool::environmentUnset("SDL_VIDEODRIVER")) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
-    if (unset("XDG_RUNTIME_DIR")) {
+    if (tool::environmentUnset("XDG_RUNTIME_DIR")) {
         ::setenv("XDG_RUNTIME_DIR", fs::temp_directory_path().c_str(), 1);
     }
 }
@@ -46,7 +36,7 @@ ResourceRoot::~ResourceRoot() {
 }
 
 std::string ResourceRoot::open(const std::string& resources) {
-    const fs::path folder = resources.empty() ? programFolder() / kResourcesFolder : fs::absolute(resources);
+    const fs::path folder = resources.empty() ? tool::programFolder() / kResourcesFolder : fs::absolute(resources);
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         return "no resources folder " + folder.string();
