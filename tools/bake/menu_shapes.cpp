@@ -4,18 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/bake/button_looks.h"
 #include "tools/bake/pictures.h"
 
 namespace bake::menu {
 
 namespace {
 
-constexpr double kShadowDrop = 3.0;
-constexpr double kShadowAlpha = 0.35;
-constexpr double kPressDrop = 2.0;
-constexpr double kLookShade = 0.12;
-constexpr double kOutlineShade = -0.3;
-constexpr double kDisabledOpacity = 0.6;
 constexpr double kStarInnerShare = 0.45;
 constexpr int kStarPoints = 5;
 

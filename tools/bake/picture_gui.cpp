@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "tools/bake/button_looks.h"
 #include "tools/bake/canvas.h"
 #include "tools/bake/pictures.h"
 
@@ -29,12 +30,6 @@ enum class Shadow { Wide, Tight };
 
 constexpr double kButtonRadius = 6.0;
 constexpr double kDialogRadius = 12.0;
-constexpr double kShadowDrop = 3.0;
-constexpr double kShadowAlpha = 0.35;
-constexpr double kPressDrop = 2.0;
-constexpr double kLookShade = 0.12;
-constexpr double kOutlineShade = -0.3;
-constexpr double kDisabledOpacity = 0.6;
 constexpr int kTightShadowLayers = 3;
 
 // Five-frame button: a medium button with room for its shadow.
