@@ -201,7 +201,12 @@ int ZipArchive::readEntry(const std::string& name, const std::string& password,
     EntryHandle entry;
     const int opened = openEntry(archive_.get(), index, password, entry);
     if (opened != kZipOk) return opened;
-    return readEntryBytes(entry.get(), stat.size, bytes);
+    const int read = readEntryBytes(entry.get(), stat.size, bytes);
+    // Traditional encryption checks a password against one byte, so one wrong
+    // password in 256 opens the entry and decodes to garbage: for an encrypted
+    // entry that is a wrong password, not a damaged archive.
+    const bool encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+    return read == kZipCorruptEntry && encrypted ? kZipWrongPassword : read;
 }
 
 int writeZipArchive(const std::string& folder, const std::string& archivePath,

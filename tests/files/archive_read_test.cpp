@@ -74,6 +74,18 @@ TEST_F(ProtectedArchiveTest, ZipArchiveTellsAWrongPasswordApart) {
     EXPECT_EQ(bytes, bytesOf(kSecret));
 }
 
+TEST_F(ProtectedArchiveTest, EveryWrongPasswordIsToldApart) {
+    // About one wrong password in 256 passes the encryption's check byte;
+    // among a few thousand some do, and they must read as wrong passwords too.
+    TAV::ZipArchive archive;
+    ASSERT_EQ(archive.open((resources() / "protected.zip").string()), TAV::kZipOk);
+    std::vector<uint8_t> bytes;
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        const std::string password = "wrong" + std::to_string(attempt);
+        ASSERT_EQ(archive.readEntry("secret.xml", password, bytes), TAV::kZipWrongPassword) << password;
+    }
+}
+
 // Replaces the first occurrence of `from` in the file's bytes by `to`.
 void patchFile(const fs::path& path, const std::string& from, const std::string& to) {
     std::string bytes = readFile(path);
