@@ -39,11 +39,13 @@ int frameStep(void*) {
     if (tcGAME == nullptr || !tcGAME->running) {
         return kFrameStepNotRunning;
     }
-    TC_GAME_SERVICE_ONE::updateStep();
+    const bool ticked = TC_GAME_SERVICE_ONE::updateStep();
     if (!tcGAME->running) {
         return kFrameStepNotRunning;
     }
-    TC_GAME_SERVICE_ONE::drawStep();
+    if (ticked) {
+        TC_GAME_SERVICE_ONE::drawStep();
+    }
     return 1;
 }
 
@@ -188,21 +190,23 @@ void TC_GAME_SERVICE_ONE::run() {
     tcGAME->running = true;
     callCallback(onLoopBegin);
     while (tcGAME->running) {
-        updateStep();
+        const bool ticked = updateStep();
         if (!tcGAME->running) {
             break;
         }
-        drawStep();
+        if (ticked) {
+            drawStep();
+        }
     }
     callCallback(onLoopEnd);
 }
 
-void TC_GAME_SERVICE_ONE::updateStep() {
+bool TC_GAME_SERVICE_ONE::updateStep() {
     TC_GAME& game = *tcGAME;
     game.updateTime += game.loopTimer.tick();
     if (const uint32_t wait = updateWaitMs(game); wait != 0) {
         platform::current().sleep(wait);
-        return;
+        return false;
     }
     game.updateCount += 1;
     if (game.updateTime >= 1.0f) {
@@ -217,6 +221,7 @@ void TC_GAME_SERVICE_ONE::updateStep() {
     callCallback(onUpdate);
     tcINPUT->endUpdate();
     pumpWindowMessages();
+    return true;
 }
 
 void TC_GAME_SERVICE_ONE::drawStep() {

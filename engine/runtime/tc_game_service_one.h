@@ -16,7 +16,9 @@ public:
     static void run();
 
     // One paced update step and one paced draw step (what run repeats).
-    static void updateStep();
+    // False when the step only slept: no time was measured, so no draw may
+    // follow (a draw would step the game by the previous frame's time again).
+    static bool updateStep();
     static void drawStep();
 };
 

@@ -19,6 +19,7 @@ int countUpdate(void*) {
 
 int countDraw(void*) {
     activeCounts->draws += 1;
+    activeCounts->drawnGameTime += frameDelta;
     return 1;
 }
 

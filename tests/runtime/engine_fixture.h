@@ -16,6 +16,7 @@ namespace TAV::testing {
 struct HookCounts {
     int updates = 0;
     int draws = 0;
+    float drawnGameTime = 0.0f;  // frameDelta summed over the draws
     int loopEnds = 0;
     int clearRunningAtUpdate = 0;  // clear tcGAME->running at this update (1-based)
 };

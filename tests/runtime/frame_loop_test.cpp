@@ -58,6 +58,19 @@ TEST_F(FrameLoop, StallAdvancesGameTimeByOneMaximumStep) {
     EXPECT_FLOAT_EQ(tcFRAME_TIMER->total() - totalBefore, 1.0f / 30.0f);
 }
 
+TEST_F(FrameLoop, PacedDrawsSeeTheClocksTimeOnce) {
+    // The game does its work in its draws, stepping by frameDelta: over two
+    // seconds of clock, the draws must see two seconds of game time, not
+    // the same step again after every update that only slept.
+    tcGAME->updateRateLimit = 60;
+    tcGAME->drawRateLimit = 60;
+    while (platform_->ticks() < 2000) {
+        callCallback(onFrameStep);
+    }
+    EXPECT_NEAR(counts_.drawnGameTime, 2.0f, 0.05f);
+    EXPECT_NEAR(counts_.draws, 120, 6);
+}
+
 TEST_F(FrameLoop, DrawsSkipWithoutSleeping) {
     tcGAME->drawRateLimit = 60;
     stepAfter(1);  // 1 ms of game time: no draw is due yet
