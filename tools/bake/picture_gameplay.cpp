@@ -77,21 +77,7 @@ void drawLock(ResourceTree& tree) {
     cairo_rectangle(cr, 1, 1, kCell - 2, kCell - 2);
     setColour(cr, palette::kLocked, 0.35);
     cairo_fill_preserve(cr);
-    cairo_clip(cr);
-    cairo_set_line_width(cr, 2.0);
-    setColour(cr, palette::kLocked, 0.8);
-    for (int offset = -kCell; offset < kCell; offset += 10) {
-        cairo_move_to(cr, offset, kCell);
-        cairo_line_to(cr, offset + kCell, 0);
-    }
-    cairo_stroke(cr);
-    cairo_reset_clip(cr);
-    roundedRectangle(cr, 22, 30, 20, 16, 3);
-    setColour(cr, palette::kInkSoft);
-    cairo_fill(cr);
-    cairo_arc(cr, 32, 30, 6, std::numbers::pi, 2 * std::numbers::pi);
-    cairo_set_line_width(cr, 3.0);
-    cairo_stroke(cr);
+    drawHatchedPadlock(cr, kCell, LockLook{2.0, 0.8, 10, 22, 30, 20, 16, 3, 6, 3.0});
     addGameplayPicture(tree, "gp_cell_lock.png", canvas);
 }
 
@@ -281,6 +267,25 @@ void drawFrame(ResourceTree& tree) {
 }
 
 }  // namespace
+
+void drawHatchedPadlock(cairo_t* cr, int size, const LockLook& look) {
+    cairo_clip(cr);
+    cairo_set_line_width(cr, look.hatchWidth);
+    setColour(cr, palette::kLocked, look.hatchAlpha);
+    for (int offset = -size; offset < size; offset += look.hatchStep) {
+        cairo_move_to(cr, offset, size);
+        cairo_line_to(cr, offset + size, 0);
+    }
+    cairo_stroke(cr);
+    cairo_reset_clip(cr);
+    roundedRectangle(cr, look.bodyX, look.bodyY, look.bodyWidth, look.bodyHeight, look.bodyRadius);
+    setColour(cr, palette::kInkSoft);
+    cairo_fill(cr);
+    cairo_arc(cr, look.bodyX + look.bodyWidth / 2, look.bodyY, look.shackleRadius, std::numbers::pi,
+              2 * std::numbers::pi);
+    cairo_set_line_width(cr, look.shackleWidth);
+    cairo_stroke(cr);
+}
 
 void addGameplayPicture(ResourceTree& tree, const char* file, const Canvas& canvas) {
     tree.add(std::string(kGuiPictures) + file, canvas.png());

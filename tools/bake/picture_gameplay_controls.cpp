@@ -252,21 +252,7 @@ void drawErrorLock(ResourceTree& tree) {
     roundedRectangle(cr, 3, 3, kMark - 6, kMark - 6, 4);
     setColour(cr, palette::kLocked, 0.45);
     cairo_fill_preserve(cr);
-    cairo_clip(cr);
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, palette::kLocked);
-    for (int offset = -kMark; offset < kMark; offset += 7) {
-        cairo_move_to(cr, offset, kMark);
-        cairo_line_to(cr, offset + kMark, 0);
-    }
-    cairo_stroke(cr);
-    cairo_reset_clip(cr);
-    roundedRectangle(cr, 13, 19, 14, 11, 2);
-    setColour(cr, palette::kInkSoft);
-    cairo_fill(cr);
-    cairo_arc(cr, 20, 19, 4, kPi, 2 * kPi);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    drawHatchedPadlock(cr, kMark, LockLook{1.5, 1.0, 7, 13, 19, 14, 11, 2, 4, 2.5});
     addGameplayPicture(tree, "gp_error_lock.png", canvas);
 }
 
