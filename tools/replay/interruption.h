@@ -1,6 +1,6 @@
 // Ctrl-C and termination signals during a replay: the first asks the run to
 // end at the next frame (so the temporary user folder is still removed), a
-// second ends the process at once.
+// second, half a second or more later, ends the process at once.
 #pragma once
 
 namespace replay {
