@@ -1,7 +1,8 @@
 // G_WINDOW_MANAGER: the window list and its factory, opening by name with
 // stable layer order, the active flags under a modal window, routing from
-// the top down that stops at a modal window, and at most one closed window
-// leaving the open list per frame.
+// the top down that stops at a modal window, at most one closed window
+// leaving the open list per frame, and a press that finds the button under
+// a pointer whose moves its window missed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,6 +234,70 @@ TEST_F(WindowManagerTest, ListLoadingNeedsAFactory) {
     EXPECT_FALSE(manager.loadList("windows.xml"));
     EXPECT_NE(lastError.find("factory"), std::string::npos);
 }
+
+// A window that missed the pointer's moves: it was still opening, or a
+// window above took the move. A press must still find the button under the
+// pointer, without another move first.
+void movePointer(G_WINDOW_MANAGER& manager, TC_INPUT& input, int x, int y) {
+    input.endUpdate();
+    input.mouseMove(x, y);
+    manager.pointerMove();
+}
+
+struct MissedMoveCase {
+    const char* situation;
+    void (*missMove)(G_WINDOW_MANAGER& manager, TC_INPUT& input);
+};
+
+class PressAfterMissedMoveTest : public WindowManagerTest, public ::testing::WithParamInterface<MissedMoveCase> {
+protected:
+    static constexpr int kMenuButton = 7;
+    static constexpr int kOverlayButton = 8;
+};
+
+TEST_P(PressAfterMissedMoveTest, ClicksTheButtonUnderThePointer) {
+    writePng("button.png", 100, 20);
+    loadMainRepository();
+    pugi::xml_document menuDocument;
+    pugi::xml_document overlayDocument;
+    manager.add(std::make_unique<JournalWindow>(
+        parseDescription(menuDocument, "<w _name='menu' _typePos='POS_IN_PIX' _timeShow='0.3'><GUI><BUTTON5 ID='7' TEXTURE='button.png'>"
+                                       "<POSITION>200 200</POSITION></BUTTON5></GUI></w>"),
+        journal));
+    manager.add(std::make_unique<JournalWindow>(
+        parseDescription(overlayDocument, "<w _name='overlay' _typePos='POS_IN_PIX' _layer='1'><GUI><BUTTON5 ID='8' TEXTURE='button.png'>"
+                                          "<POSITION>100 100</POSITION></BUTTON5></GUI></w>"),
+        journal));
+    manager.open("overlay", true);
+    runFrames(2);
+    auto& menu = static_cast<JournalWindow&>(*manager.find("menu"));
+
+    GetParam().missMove(manager, *input);
+    runFrames(kFramesPastHalfSecond);
+    ASSERT_FALSE(menu.busy);
+
+    input->endUpdate();
+    input->keyDown(kLeftButton);
+    EXPECT_EQ(manager.press(kLeftButton), kWindowInputTaken) << GetParam().situation;
+    input->endUpdate();
+    input->keyUp(kLeftButton);
+    manager.release(kLeftButton);
+    EXPECT_EQ(menu.controlEvents, std::vector<int>{kMenuButton}) << GetParam().situation;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, PressAfterMissedMoveTest,
+    ::testing::Values(MissedMoveCase{"the pointer came while the window was opening",
+                                     [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
+                                         manager.open("menu", false);
+                                         movePointer(manager, input, 200, 200);
+                                     }},
+                      MissedMoveCase{"the window above took the move that left its button",
+                                     [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
+                                         manager.open("menu", true);
+                                         movePointer(manager, input, 100, 100);
+                                         movePointer(manager, input, 200, 200);
+                                     }}));
 
 }  // namespace
 }  // namespace TAV::testing

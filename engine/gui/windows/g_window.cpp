@@ -7,6 +7,7 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"
 
 namespace TAV {
@@ -166,10 +167,21 @@ void G_WINDOW::reactToClick(int id, bool withSoundAndCallback) {
     }
 }
 
+void G_WINDOW::catchUpWithPointer() {
+    if (tcINPUT == nullptr) {
+        return;
+    }
+    const TS_POINT pointer = tcINPUT->position();
+    if (form.root->pointerX != static_cast<float>(pointer.x) || form.root->pointerY != static_cast<float>(pointer.y)) {
+        form.pointerMove();
+    }
+}
+
 int G_WINDOW::onPress(int key) {
     if (busy) {
         return kWindowInputRefused;
     }
+    catchUpWithPointer();
     const int result = takeEvent(form.press());
     if (lastEvent != nullptr && lastEvent->event == kGuiEventClicked) {
         reactToClick(lastEvent->id, false);
