@@ -37,8 +37,14 @@ void TC_GUI_SIMPLE_SLIDER::setValue(float newValue) {
 }
 
 TS_GUI_EVENT* TC_GUI_SIMPLE_SLIDER::onPress() {
-    if (trackMesh == nullptr || !knobArea.contains(pointerX, pointerY)) {
+    if (trackMesh == nullptr) {
         return nullptr;
+    }
+    if (!knobArea.contains(pointerX, pointerY)) {
+        if (!leftButtonPressed() || !trackArea.contains(pointerX, pointerY)) {
+            return nullptr;
+        }
+        placeKnob(pointerX);
     }
     dragging = true;
     return emit(kGuiEventPressed);
@@ -85,6 +91,7 @@ void TC_GUI_SIMPLE_SLIDER::acquireResources() {
     }
     trackMesh->selectCell(kTrackHalves, 1, kEmptyHalf);
     knobArea = quadHitArea(*knobMesh);
+    trackArea = quadHitArea(*trackMesh);
     travel = trackMesh->quadWidth() - knobMesh->quadWidth();
     placeKnob(leftEnd() + value * travel);
 }

@@ -1,6 +1,7 @@
 // TC_GUI_SIMPLE_SLIDER: a value 0..1 set by dragging a knob along a track.
 // The track texture holds the empty and the filled look side by side; the
-// filled half is drawn from the left end up to the knob.
+// filled half is drawn from the left end up to the knob. A left press on the
+// track away from the knob moves the knob there and starts the drag.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
     std::unique_ptr<TC_MESH> trackMesh;
     std::unique_ptr<TC_MESH> knobMesh;
     TC_HIT_AREA knobArea;
+    TC_HIT_AREA trackArea;
     float travel = 0.0f;
 
 private:
