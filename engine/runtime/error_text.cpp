@@ -12,6 +12,9 @@ ErrorText& ErrorText::operator=(std::string text) {
     std::lock_guard guard(lock_);
     text_ = std::move(text);
     ++writes_;
+    if (sink_ != nullptr && !text_.empty()) {
+        sink_(text_);
+    }
     return *this;
 }
 
@@ -48,6 +51,11 @@ bool ErrorText::startsWith(std::string_view prefix) const {
 std::uint64_t ErrorText::writeCount() const {
     std::lock_guard guard(lock_);
     return writes_;
+}
+
+void ErrorText::setWriteSink(WriteSink sink) {
+    std::lock_guard guard(lock_);
+    sink_ = sink;
 }
 
 std::ostream& operator<<(std::ostream& out, const ErrorText& error) {

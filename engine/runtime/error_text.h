@@ -13,6 +13,9 @@ namespace TAV {
 
 class ErrorText {
 public:
+    // Told every non-empty text written, in the order of the writes.
+    using WriteSink = void (*)(std::string_view text);
+
     explicit ErrorText(std::string initial);
     ErrorText(const ErrorText&) = delete;
     ErrorText& operator=(const ErrorText&) = delete;
@@ -35,6 +38,10 @@ public:
     // knows afterwards whether the text is about that operation or is older.
     std::uint64_t writeCount() const;
 
+    // Null stops telling. The sink runs under this text's lock, so it must not
+    // read or write this text.
+    void setWriteSink(WriteSink sink);
+
     friend bool operator==(const ErrorText& error, std::string_view text) { return error.str() == text; }
     friend std::string operator+(std::string left, const ErrorText& error) { return left + error.str(); }
     friend std::string operator+(const ErrorText& error, std::string_view right) {
@@ -46,6 +53,7 @@ private:
     mutable std::mutex lock_;
     std::string text_;
     std::uint64_t writes_ = 0;
+    WriteSink sink_ = nullptr;
 };
 
 }  // namespace TAV

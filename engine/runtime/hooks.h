@@ -30,10 +30,11 @@ extern TC_CALLBACK* onFrameStep;
 // time base of every animation, bot, particle and transition.
 extern float frameDelta;
 
-// The engine's last non-fatal error text, safe to use from any thread.
+// The engine's last non-fatal error text, safe to use from any thread. Once
+// start-up has run, every write of it is logged (log_file_sink.h).
 extern ErrorText lastError;
 
-// Records a non-fatal error: sets lastError, then calls onError.
+// Records a non-fatal error: sets lastError (which logs it), then calls onError.
 void reportError(const std::string& message);
 
 }  // namespace TAV

@@ -1,10 +1,13 @@
-// Start-up in its fixed order, the paced frame loop, the frame step for hosts
-// that drive frames themselves, and shutdown in its fixed order.
+// Start-up in its fixed order (lastError joined to the process's log first),
+// the paced frame loop, the frame step for hosts that drive frames
+// themselves, and shutdown in its fixed order.
 #include "engine/runtime/tc_game_service_one.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/audio/sound_kind_handler.h"
@@ -16,6 +19,7 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/frame_observer.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/log_file_sink.h"
 #include "engine/runtime/message_pump.h"
 #include "engine/runtime/mode_listener.h"
 #include "engine/runtime/tc_game.h"
@@ -96,14 +100,20 @@ void closeAudioAtExit() {
     tcSOUND_MANAGER = nullptr;
 }
 
+// What a start-up message box shows is logged as well: the player may close
+// the box without reading it, and a bug report carries the log.
+void showStartMessage(const std::string& caption, const std::string& text) {
+    logMessage("Start-up: " + caption + ": " + text);
+    platform::current().showMessageBox(caption, text);
+}
+
 void openAudio() {
     if (tcSOUND_MANAGER == nullptr) {
         tcSOUND_MANAGER = new TC_SOUND_MANAGER;
         std::atexit(&closeAudioAtExit);
     }
     if (tcSOUND_MANAGER->open() != 1) {
-        tcWINDOW->messageBox("Warning",
-                             "No sound device has been detected. The game will continue without audio.");
+        showStartMessage("Warning", "No sound device has been detected. The game will continue without audio.");
     }
 }
 
@@ -125,6 +135,21 @@ TC_THREAD* startAudioPump() {
         }
         return 0;
     });
+}
+
+// A game that does not start says why on stderr and in the log; the reason
+// is lastError when onStart wrote it.
+int startGameHook() {
+    const std::uint64_t writesBefore = lastError.writeCount();
+    const int started = callCallback(onStart);
+    if (started < 0) {
+        std::string message = "Start-up: the game did not start (result " + std::to_string(started) + ")";
+        if (lastError.writeCount() != writesBefore) {
+            message += ": " + lastError.str();
+        }
+        logFatalMessage(message);
+    }
+    return started;
 }
 
 template <typename T>
@@ -158,10 +183,10 @@ bool drawIsDue(const TC_GAME& game) {
 }  // namespace
 
 int TC_GAME_SERVICE_ONE::start(const std::string& title) {
+    lastError.setWriteSink(&logMessage);
     if (tcGAME == nullptr) {
-        platform::current().showMessageBox(
-            "SERVICE\\TC_GAME_SERVICE_ONE",
-            "TC_GAME not exist. Need do some tcGAME = TC_GAME::fGetGame();");
+        showStartMessage("SERVICE\\TC_GAME_SERVICE_ONE",
+                         "TC_GAME not exist. Need do some tcGAME = TC_GAME::fGetGame();");
         return kStartWithoutDescriptor;
     }
     tcGAME->title = title;
@@ -177,7 +202,7 @@ int TC_GAME_SERVICE_ONE::start(const std::string& title) {
     createRepository();
     onResourceRelease = createCallback(&releaseResourceObject);
     onFrameStep = createCallback(&frameStep);
-    return callCallback(onStart);
+    return startGameHook();
 }
 
 void TC_GAME_SERVICE_ONE::run() {

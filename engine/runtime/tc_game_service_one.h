@@ -8,8 +8,10 @@ namespace TAV {
 
 class TC_GAME_SERVICE_ONE {
 public:
-    // Creates the engine services in their fixed order, then calls onStart and
-    // returns its result (-108 without one; negative means start-up failed).
+    // Sends every write of lastError to the process's log, creates the engine
+    // services in their fixed order, then calls onStart and returns its result
+    // (-108 without one; negative means start-up failed, which is said on
+    // stderr and logged).
     static int start(const std::string& title);
 
     // Runs update and draw steps until tcGAME->running is cleared.

@@ -3,12 +3,14 @@
 // onDraw runs the loading screen, then the game; the input and focus hooks
 // reach gGame; onLoopEnd shuts everything down in order.
 #include <memory>
+#include <string>
 
 #include "engine/audio/g_sound_catalogue.h"
 #include "engine/render/tc_render.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/exit_status.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/log_file_sink.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_game_service_one.h"
 #include "engine/runtime/tc_window.h"
@@ -17,6 +19,7 @@
 #include "game/shell/game_hooks.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/loading_work.h"
+#include "game/shell/user_folder.h"
 
 namespace game {
 
@@ -51,6 +54,19 @@ void removeRepositories() {
     }
 }
 
+// As soon as "game.xml" has named the user folder; what was reported before
+// waits for the log. A host that runs the game (the replay tool) may have
+// chosen the log already, and keeps it.
+void openUserLog() {
+    const StartupSettings& startup = gGAME->configuration.startup;
+    if (processLogIsOpen() || (startup.company.empty() && startup.product.empty())) {
+        return;
+    }
+    if (const std::string folder = gGAME->configuration.userFolder(); !folder.empty()) {
+        openProcessLog(folder + kLogFileName);
+    }
+}
+
 int handleStart(void*) {
     tcGAME->updateRateLimit = kRatePerSecond;
     tcGAME->drawRateLimit = kRatePerSecond;
@@ -58,7 +74,9 @@ int handleStart(void*) {
     tcWINDOW->setTitle(kWindowTitle);
     loadRepositories();
     createGameObjects();
-    if (gGAME->configuration.read() < 0 || gGAME->configuration.readResourceList(kArchivePassword) < 0) {
+    const bool configured = gGAME->configuration.read() >= 0;
+    openUserLog();
+    if (!configured || gGAME->configuration.readResourceList(kArchivePassword) < 0) {
         return kStartFailed;
     }
     gGAME->applyDisplayMode();
@@ -68,8 +86,11 @@ int handleStart(void*) {
     return 1;
 }
 
+// A failed loading ends the game; the player is told why on stderr and in
+// the log, not left with a window that closed by itself.
 void endLoading() {
     if (loader->workResult() < 0) {
+        logFatalMessage("Game: loading failed, the last error was: " + lastError.str());
         tcGAME->running = false;
     }
     gGAME->finishLoading();

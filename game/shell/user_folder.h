@@ -6,6 +6,9 @@
 
 namespace game {
 
+// The game's log in the user folder, which a player can attach to a bug report.
+inline constexpr const char* kLogFileName = "picture-cross.log";
+
 // With a trailing "/"; empty when the desktop names no application-data
 // folder.
 std::string userFolderFor(const std::string& company, const std::string& product);
