@@ -112,7 +112,85 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect window Title ajar", "expect window NAME open|closed"},
                       BadLine{"expect error some", "expect error none"},
                       BadLine{"quit now", "quit"},
+                      BadLine{"solve now", "solve"},
+                      BadLine{"hint 2", "hint"},
+                      BadLine{"mistakes", "mistakes N"},
+                      BadLine{"mistakes 0", "not a number from 1 to 1000"},
+                      BadLine{"mistakes two", "not a number from 1"},
+                      BadLine{"dismiss Trophy_Get 512", "dismiss NAME X Y"},
+                      BadLine{"measure", "measure memory|records|sources"},
+                      BadLine{"measure heat", "not a figure"},
+                      BadLine{"measure memory at start", "measure memory|records|sources"},
+                      BadLine{"expect memory within 10 of start", "expect FIGURE within P% of NAME"},
+                      BadLine{"expect memory within 150% of start", "not a number from 0 to 100"},
+                      BadLine{"expect sources at least 1", "expect FIGURE within P% of NAME"},
+                      BadLine{"repeat", "repeat N"},
+                      BadLine{"repeat 0", "not a number from 1"},
+                      BadLine{"end", "\"end\" without a \"repeat\""},
+                      BadLine{"end here", "expected \"end\""},
                       BadLine{"\x01\x7fwait 1", "unknown command \"??wait\""}));
+
+struct BoardLine {
+    const char* text;
+    CommandKind kind;
+    int64_t amount;
+    const char* commandText;
+    TAV::TS_POINT to;
+};
+
+class BoardLines : public ::testing::TestWithParam<BoardLine> {};
+
+TEST_P(BoardLines, BecomeTheirCommand) {
+    const ParsedScript script = parseScript(GetParam().text);
+    ASSERT_EQ(script.error, "");
+    EXPECT_EQ(script.commands.front().kind, GetParam().kind);
+    EXPECT_EQ(script.commands.front().amount, GetParam().amount);
+    EXPECT_EQ(script.commands.front().text, GetParam().commandText);
+    EXPECT_EQ(script.commands.front().to, GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, BoardLines,
+                         ::testing::Values(BoardLine{"solve", CommandKind::Solve, 0, "", {}},
+                                           BoardLine{"hint  # the counter", CommandKind::Hint, 0, "", {}},
+                                           BoardLine{"mistakes 2", CommandKind::Mistakes, 2, "", {}},
+                                           BoardLine{"dismiss Trophy_Get 512 494", CommandKind::Dismiss, 0,
+                                                     "Trophy_Get", {512, 494}}));
+
+TEST(ReplayScript, FiguresAreMeasuredUnderANameAndExpectedAgainstItOrALimit) {
+    const ParsedScript script = parseScript(
+        "measure memory as start\nmeasure sources\nexpect records within 5% of first\nexpect sources at most 0\n");
+    ASSERT_EQ(script.error, "");
+    const std::vector<ScriptCommand>& commands = script.commands;
+    EXPECT_EQ(commands[0].kind, CommandKind::Measure);
+    EXPECT_EQ(commands[0].figure, Figure::Memory);
+    EXPECT_EQ(commands[0].text, "start");
+    EXPECT_EQ(commands[1].text, "sources") << "a figure measured without a name keeps its own";
+    EXPECT_EQ(commands[2].kind, CommandKind::ExpectFigure);
+    EXPECT_EQ(commands[2].figure, Figure::Records);
+    EXPECT_TRUE(commands[2].relative);
+    EXPECT_EQ(commands[2].amount, 5);
+    EXPECT_EQ(commands[2].text, "first");
+    EXPECT_EQ(commands[3].figure, Figure::Sources);
+    EXPECT_FALSE(commands[3].relative);
+    EXPECT_EQ(commands[3].amount, 0);
+}
+
+TEST(ReplayScript, RepeatsUnrollTheirLinesKeepingTheLineNumbers) {
+    const ParsedScript script = parseScript("repeat 2\n  solve\n  repeat 3\n    hint\n  end\nend\nquit\n");
+    ASSERT_EQ(script.error, "");
+    std::vector<int> lines;
+    for (const ScriptCommand& command : script.commands) {
+        lines.push_back(command.line);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{2, 4, 4, 4, 2, 4, 4, 4, 7}));
+}
+
+TEST(ReplayScript, ARepeatLeftOpenOrTooLargeIsRefused) {
+    EXPECT_EQ(parseScript("wait 1\nrepeat 2\nsolve\n").error, "line 2: this \"repeat\" has no \"end\"");
+    const ParsedScript huge = parseScript("repeat 100000\nrepeat 100000\nwait 1\nend\nend\n");
+    EXPECT_TRUE(huge.commands.empty());
+    EXPECT_NE(huge.error.find("line 5: the repeats make more than"), std::string::npos) << huge.error;
+}
 
 TEST(ReplayScript, EveryScriptEndsWithOneQuit) {
     const ParsedScript plain = parseScript("wait 1\r\nkey Space\r\n");

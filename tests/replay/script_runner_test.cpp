@@ -3,7 +3,10 @@
 // failure names its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,8 +41,18 @@ public:
     void requestShot(const std::string& file) override { note("shot " + file); pendingShot = true; }
     bool shotPending() const override { return pendingShot; }
     std::string shotResult() const override { return shotProblem; }
+    std::vector<Stroke> solutionStrokes() const override { return strokes; }
+    std::vector<TAV::TS_POINT> wrongCells(int count) const override {
+        return {emptyCells.begin(), emptyCells.begin() + std::min<size_t>(emptyCells.size(), count)};
+    }
+    std::optional<TAV::TS_POINT> hintButton() const override { return hint; }
+    int64_t measure(Figure figure) const override { return figures.at(figure); }
 
     std::vector<std::string> frames{""};
+    std::vector<Stroke> strokes;
+    std::vector<TAV::TS_POINT> emptyCells;
+    std::optional<TAV::TS_POINT> hint;
+    std::map<Figure, int64_t> figures{{Figure::Memory, 0}, {Figure::Records, 0}, {Figure::Sources, 0}};
     std::set<std::string> openWindows;
     std::vector<std::string> errors;
     bool pendingShot = false;
@@ -140,6 +153,7 @@ TEST_P(FailingScripts, StopWithTheLineAndTheReason) {
     target.openWindows.insert("Title_Top");
     target.errors.push_back("Level: the file \"x.xml\" has no settings");
     target.shotProblem = "cannot write the shot \"/nowhere/a.png\"";
+    target.figures[Figure::Sources] = 2;
     EXPECT_EQ(play(GetParam().text, false), ScriptRunner::State::Failed);
     EXPECT_EQ(runner_->failure(), GetParam().message);
     EXPECT_EQ(runner_->failureStatus(), GetParam().status);
@@ -195,6 +209,94 @@ TEST_F(ScriptRunnerTest, AShotHoldsTheScriptUntilItIsTakenAndAFailedOneFails) {
     EXPECT_EQ(failingRunner.failure(), "line 1: cannot write the shot \"a.png\"");
     EXPECT_EQ(failingRunner.failureStatus(), kExitFailed);
 }
+
+TEST_F(ScriptRunnerTest, SolveDragsAlongEveryStrokeTheBoardGives) {
+    target.strokes = {{{0, 0}, {60, 0}}, {{5, 40}, {5, 40}}};
+    play("solve\n");
+    const std::vector<std::string> expected{"move 0,0",  "down1 0,0", "move 10,0", "move 20,0",  "move 30,0",
+                                            "move 40,0", "move 50,0", "move 60,0", "up1 60,0",   "move 5,40",
+                                            "down1 5,40", "move 5,40", "move 5,40", "move 5,40", "move 5,40",
+                                            "move 5,40", "move 5,40", "up1 5,40",  "close"};
+    EXPECT_EQ(target.frames, expected);
+}
+
+TEST_F(ScriptRunnerTest, MistakesClickEachWrongCellAMomentApart) {
+    target.emptyCells = {{1, 2}, {3, 4}, {5, 6}};
+    play("mistakes 2\n");
+    std::vector<std::string> expected{"move 1,2", "down1 1,2", "up1 1,2"};
+    expected.insert(expected.end(), kMistakeGapFrames, "");
+    expected.insert(expected.end(), {"move 3,4", "down1 3,4", "up1 3,4"});
+    expected.insert(expected.end(), kMistakeGapFrames, "");
+    expected.push_back("close");
+    EXPECT_EQ(target.frames, expected);
+}
+
+TEST_F(ScriptRunnerTest, HintClicksTheHintButton) {
+    target.hint = TAV::TS_POINT{924, 690};
+    play("hint\n");
+    EXPECT_EQ(target.frames, (std::vector<std::string>{"move 924,690", "down1 924,690", "up1 924,690", "close"}));
+}
+
+TEST_F(ScriptRunnerTest, DismissClicksEachTimeTheWindowShowsAndGoesOnOnceItStaysAway) {
+    const ParsedScript script = parseScript("dismiss Trophy_Get 512 494\nkey Space\n");
+    ScriptRunner runner(script.commands, target);
+    const auto playFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            target.frames.emplace_back();
+            runner.frame();
+        }
+    };
+    playFrames(kDismissQuietFrames / 2);
+    target.openWindows.insert("Trophy_Get");
+    playFrames(kDismissSettleFrames + 4);
+    EXPECT_EQ(target.frames.back(), "up1 512,494") << "the button is clicked once the window has settled";
+    playFrames(kDismissCloseFrames / 2);
+    EXPECT_EQ(runner.currentLine(), 1) << "the script waits while the window closes";
+    target.openWindows.clear();
+    playFrames(kDismissQuietFrames);
+    EXPECT_EQ(runner.currentLine(), 1) << "another announcement may still come";
+    playFrames(2);
+    EXPECT_EQ(runner.currentLine(), 2);
+    EXPECT_EQ(std::count(target.frames.begin(), target.frames.end(), "up1 512,494"), 1);
+}
+
+TEST_F(ScriptRunnerTest, MeasuresAreReportedAndExpectationsCompareWithThem) {
+    std::vector<std::string> reports;
+    const ParsedScript script =
+        parseScript("measure memory as start\nmeasure sources\nwait 1\nexpect memory within 10% of start\n"
+                    "expect sources at most 0\n");
+    ScriptRunner runner(script.commands, target);
+    runner.setReporter([&reports](const std::string& line) { reports.push_back(line); });
+    target.figures[Figure::Memory] = 50000;
+    runner.frame();
+    target.figures[Figure::Memory] = 55000;
+    runner.frame();
+    runner.frame();
+    EXPECT_EQ(reports, (std::vector<std::string>{"line 1: memory start 50000 kB", "line 2: sources 0 sources"}));
+    EXPECT_EQ(runner.currentLine(), 0) << "both expectations held: 10% of 50000 kB is 5000 kB";
+
+    const ParsedScript growing = parseScript("measure records as first\nwait 1\nexpect records within 5% of first\n");
+    ScriptRunner growingRunner(growing.commands, target);
+    target.figures[Figure::Records] = 120;
+    growingRunner.frame();
+    target.figures[Figure::Records] = 130;
+    growingRunner.frame();
+    EXPECT_EQ(growingRunner.frame(), ScriptRunner::State::Failed);
+    EXPECT_EQ(growingRunner.failure(), "line 3: records is 130 records, more than 5% away from first (120 records)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, FailingScripts,
+    ::testing::Values(
+        FailingScript{"solve\n", "line 1: no level with a closed filled cell is being played", kExitExpectation},
+        FailingScript{"mistakes 1\n", "line 1: the board has 0 closed empty cells, not 1", kExitExpectation},
+        FailingScript{"hint\n", "line 1: no level is being played, so there is no hint button", kExitExpectation},
+        FailingScript{"dismiss Title 1 1\n", "line 1: the window \"Title\" did not close after a click on its button",
+                      kExitExpectation},
+        FailingScript{"expect memory within 5% of start\n", "line 1: nothing was measured as \"start\"",
+                      kExitExpectation},
+        FailingScript{"wait 1\nexpect sources at most 0\n", "line 2: sources is 2 sources, more than 0",
+                      kExitExpectation}));
 
 }  // namespace
 }  // namespace replay::testing

@@ -11,8 +11,12 @@
 #include "engine/resources/tc_loader.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_window.h"
+#include "game/puzzle/board/gg_element.h"
+#include "game/puzzle/gameplay/gg_gameplay.h"
+#include "game/shell/g_game.h"
 #include "tools/replay/client_position.h"
 #include "tools/replay/interruption.h"
+#include "tools/replay/process_figures.h"
 #include "tools/replay/replay_script.h"
 #include "tools/replay/script_runner.h"
 
@@ -30,6 +34,29 @@ constexpr int64_t kReplayEpoch = 1767225600;
 // it (a work that waits for the main thread would otherwise never end).
 constexpr auto kLongestLoadingWait = std::chrono::seconds(60);
 constexpr auto kLoadingPoll = std::chrono::milliseconds(1);
+
+// The scene while a level is loaded in it; null on the menus.
+const game::GG_GAMEPLAY* playedLevel() {
+    const game::GG_GAMEPLAY* scene = game::gGAME != nullptr ? game::gGAME->gameplay() : nullptr;
+    return scene != nullptr && scene->process.Loaded() ? scene : nullptr;
+}
+
+TS_POINT pixelOf(TAV::TS_VECTOR2 position) {
+    return {static_cast<int>(position.x + 0.5f), static_cast<int>(position.y + 0.5f)};
+}
+
+// Inert cells (outside a shaped board) are no cells to the player.
+std::vector<BoardCell> boardCells(const game::GG_PROCESS& process) {
+    std::vector<BoardCell> cells;
+    for (const auto& element : process.cells()) {
+        if (element->type == game::EL_INERT) {
+            continue;
+        }
+        cells.push_back({element->row, element->col, element->IsFilled(), element->state == game::EL_CLOSED,
+                         element->locked != 0, pixelOf(element->Centre())});
+    }
+    return cells;
+}
 
 }  // namespace
 
@@ -170,6 +197,28 @@ std::vector<std::string> GameProbe::takeNewErrors() {
 void GameProbe::requestShot(const std::string& file) {
     pendingShot_ = file;
     shotResult_.clear();
+}
+
+std::vector<Stroke> GameProbe::solutionStrokes() const {
+    const game::GG_GAMEPLAY* scene = playedLevel();
+    return scene != nullptr ? replay::solutionStrokes(boardCells(scene->process)) : std::vector<Stroke>{};
+}
+
+std::vector<TS_POINT> GameProbe::wrongCells(int count) const {
+    const game::GG_GAMEPLAY* scene = playedLevel();
+    return scene != nullptr ? replay::wrongCells(boardCells(scene->process), count) : std::vector<TS_POINT>{};
+}
+
+std::optional<TS_POINT> GameProbe::hintButton() const {
+    const game::GG_GAMEPLAY* scene = playedLevel();
+    if (scene == nullptr) {
+        return std::nullopt;
+    }
+    return pixelOf(scene->controls.hintButton.transform.getPosition());
+}
+
+int64_t GameProbe::measure(Figure figure) const {
+    return measureFigure(figure);
 }
 
 }  // namespace replay

@@ -44,6 +44,10 @@ public:
     void requestShot(const std::string& file) override;
     bool shotPending() const override { return !pendingShot_.empty(); }
     std::string shotResult() const override { return shotResult_; }
+    std::vector<Stroke> solutionStrokes() const override;
+    std::vector<TAV::TS_POINT> wrongCells(int count) const override;
+    std::optional<TAV::TS_POINT> hintButton() const override;
+    int64_t measure(Figure figure) const override;
 
 private:
     void keepGameTime();

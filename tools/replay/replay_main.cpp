@@ -59,6 +59,10 @@ int runGame(const ParsedScript& script, const ReplayOptions& options, const RunF
     {
         GameProbe probe(platform, options.gl, folders.shots());
         ScriptRunner runner(script.commands, probe);
+        runner.setReporter([](const std::string& line) {
+            std::printf("%s: %s\n", kToolName, line.c_str());
+            std::fflush(stdout);
+        });
         probe.attach(runner);
         const int gameResult = TAV::callCallback(TAV::onMain);
         probe.detach();

@@ -17,6 +17,10 @@ namespace {
 // A day of game time: longer waits are typing mistakes, not plans.
 constexpr int kMostFrames = 24 * 60 * 60 * kFramesPerSecond;
 constexpr int kMostCoordinate = 100000;
+// More wrong moves than any board has closed cells is a typing mistake.
+constexpr int64_t kMostMistakes = 1000;
+constexpr int64_t kMostRepeats = 100000;
+constexpr int64_t kMostFigure = int64_t{1} << 40;
 
 // Control bytes of a file that is no script would garble the terminal.
 std::string printable(std::string word) {
@@ -87,6 +91,26 @@ private:
             return 0;
         }
         return value;
+    }
+
+    // A whole number from `least` to `most`.
+    int64_t readCount(const std::string& word, int64_t least, int64_t most) {
+        int64_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value < least || value > most) {
+            complain("\"" + word + "\" is not a number from " + std::to_string(least) + " to " +
+                     std::to_string(most));
+            return least;
+        }
+        return value;
+    }
+
+    Figure readFigure(const std::string& word) {
+        const auto figure = figureByName(word);
+        if (!figure) {
+            complain("\"" + word + "\" is not a figure (memory, records or sources)");
+        }
+        return figure.value_or(Figure::Memory);
     }
 
     TAV::TS_POINT readPoint(const LineWords& words, size_t first) {
@@ -221,6 +245,9 @@ private:
         if (words.size() == 3 && words[1] == "error" && words[2] == "none") {
             return commandOf(CommandKind::ExpectNoError);
         }
+        if (words.size() > 1 && figureByName(words[1])) {
+            return readExpectFigure(words);
+        }
         if (words.size() != 4 || words[1] != "window" || (words[3] != "open" && words[3] != "closed")) {
             complain("expected \"expect window NAME open|closed\" or \"expect error none\"");
             return {};
@@ -229,6 +256,77 @@ private:
         command.text = words[2];
         command.open = words[3] == "open";
         return command;
+    }
+
+    // expect FIGURE within P% of NAME | expect FIGURE at most N
+    ScriptCommand readExpectFigure(const LineWords& words) {
+        ScriptCommand command = commandOf(CommandKind::ExpectFigure);
+        command.figure = readFigure(words[1]);
+        const std::string& percent = words.size() == 6 ? words[3] : std::string();
+        if (words.size() == 6 && words[2] == "within" && percent.size() > 1 && percent.back() == '%' &&
+            words[4] == "of") {
+            command.relative = true;
+            command.amount = readCount(percent.substr(0, percent.size() - 1), 0, 100);
+            command.text = words[5];
+        } else if (words.size() == 5 && words[2] == "at" && words[3] == "most") {
+            command.amount = readCount(words[4], 0, kMostFigure);
+        } else {
+            complain("expected \"expect FIGURE within P% of NAME\" or \"expect FIGURE at most N\"");
+        }
+        return command;
+    }
+
+    // measure FIGURE [as NAME]
+    ScriptCommand readMeasure(const LineWords& words) {
+        if ((words.size() != 2 && words.size() != 4) || (words.size() == 4 && words[2] != "as")) {
+            complain("expected \"measure memory|records|sources [as NAME]\"");
+            return {};
+        }
+        ScriptCommand command = commandOf(CommandKind::Measure);
+        command.figure = readFigure(words[1]);
+        command.text = words.size() == 4 ? words[3] : words[1];
+        return command;
+    }
+
+    ScriptCommand readSolve(const LineWords& words) {
+        wordCountIs(words, 1, 1, "solve");
+        return commandOf(CommandKind::Solve);
+    }
+
+    ScriptCommand readHint(const LineWords& words) {
+        wordCountIs(words, 1, 1, "hint");
+        return commandOf(CommandKind::Hint);
+    }
+
+    ScriptCommand readMistakes(const LineWords& words) {
+        ScriptCommand command = commandOf(CommandKind::Mistakes);
+        if (wordCountIs(words, 2, 2, "mistakes N")) {
+            command.amount = readCount(words[1], 1, kMostMistakes);
+        }
+        return command;
+    }
+
+    ScriptCommand readDismiss(const LineWords& words) {
+        if (!wordCountIs(words, 4, 4, "dismiss NAME X Y")) {
+            return {};
+        }
+        ScriptCommand command = commandOf(CommandKind::Dismiss);
+        command.text = words[1];
+        command.to = readPoint(words, 2);
+        return command;
+    }
+
+    ScriptCommand readRepeat(const LineWords& words) {
+        ScriptCommand command = commandOf(CommandKind::Repeat);
+        if (wordCountIs(words, 2, 2, "repeat N")) {
+            command.amount = readCount(words[1], 1, kMostRepeats);
+        }
+        return command;
+    }
+
+    ScriptCommand readEnd(const LineWords& words) {
+        wordCountIs(words, 1, 1, "end");
+        return commandOf(CommandKind::EndRepeat);
     }
 
     ScriptCommand readQuit(const LineWords& words) {
@@ -253,7 +351,10 @@ private:
             {"release", &LineReader::readRelease}, {"drag", &LineReader::readDrag},
             {"key", &LineReader::readKey},         {"shot", &LineReader::readShot},
             {"until", &LineReader::readUntil},     {"expect", &LineReader::readExpect},
-            {"quit", &LineReader::readQuit},
+            {"quit", &LineReader::readQuit},       {"solve", &LineReader::readSolve},
+            {"hint", &LineReader::readHint},       {"mistakes", &LineReader::readMistakes},
+            {"dismiss", &LineReader::readDismiss}, {"measure", &LineReader::readMeasure},
+            {"repeat", &LineReader::readRepeat},   {"end", &LineReader::readEnd},
         };
         return table;
     }
@@ -286,8 +387,73 @@ private:
 
 }  // namespace
 
-ParsedScript parseScript(std::string_view text) {
+namespace {
+
+// Unrolls "repeat N" ... "end" as the lines are read; blocks may nest.
+class ScriptBuilder {
+public:
+    // An empty result means taken; otherwise it is the complaint.
+    std::string add(ScriptCommand command) {
+        if (command.kind == CommandKind::Repeat) {
+            open_.push_back({commands_.size(), command.amount, command.line});
+            return {};
+        }
+        if (command.kind != CommandKind::EndRepeat) {
+            commands_.push_back(std::move(command));
+            return {};
+        }
+        if (open_.empty()) {
+            return "\"end\" without a \"repeat\"";
+        }
+        return unroll();
+    }
+
+    // The commands, or the complaint about a repeat left open.
+    std::string finish(std::vector<ScriptCommand>& commands, int& line) {
+        if (!open_.empty()) {
+            line = open_.back().line;
+            return "this \"repeat\" has no \"end\"";
+        }
+        commands = std::move(commands_);
+        return {};
+    }
+
+private:
+    struct OpenRepeat {
+        size_t first;
+        int64_t times;
+        int line;
+    };
+
+    std::string unroll() {
+        const OpenRepeat repeat = open_.back();
+        open_.pop_back();
+        const size_t length = commands_.size() - repeat.first;
+        if (length * static_cast<size_t>(repeat.times) > kMostCommands - repeat.first) {
+            return "the repeats make more than " + std::to_string(kMostCommands) + " commands";
+        }
+        for (int64_t time = 1; time < repeat.times; ++time) {
+            for (size_t index = 0; index < length; ++index) {
+                commands_.push_back(commands_[repeat.first + index]);
+            }
+        }
+        return {};
+    }
+
+    std::vector<ScriptCommand> commands_;
+    std::vector<OpenRepeat> open_;
+};
+
+ParsedScript refused(int line, const std::string& complaint) {
     ParsedScript script;
+    script.error = "line " + std::to_string(line) + ": " + complaint;
+    return script;
+}
+
+}  // namespace
+
+ParsedScript parseScript(std::string_view text) {
+    ScriptBuilder builder;
     int number = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
@@ -300,12 +466,16 @@ ParsedScript parseScript(std::string_view text) {
         std::string complaint;
         if (auto command = LineReader().read(line, complaint)) {
             command->line = number;
-            script.commands.push_back(std::move(*command));
-        } else if (!complaint.empty()) {
-            script.commands.clear();
-            script.error = "line " + std::to_string(number) + ": " + complaint;
-            return script;
+            complaint = builder.add(std::move(*command));
         }
+        if (!complaint.empty()) {
+            return refused(number, complaint);
+        }
+    }
+    ParsedScript script;
+    int openLine = 0;
+    if (const std::string complaint = builder.finish(script.commands, openLine); !complaint.empty()) {
+        return refused(openLine, complaint);
     }
     if (script.commands.empty() || script.commands.back().kind != CommandKind::Quit) {
         script.commands.push_back(commandOf(CommandKind::Quit));

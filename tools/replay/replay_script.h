@@ -2,11 +2,13 @@
 // the game starts, so a mistake in the script never costs a run.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/runtime/ts_point.h"
+#include "tools/replay/figure.h"
 #include "tools/replay/key_names.h"
 
 namespace replay {
@@ -14,6 +16,8 @@ namespace replay {
 inline constexpr int kFramesPerSecond = 60;
 // What `until window` waits without a timeout of its own.
 inline constexpr int kDefaultUntilFrames = 30 * kFramesPerSecond;
+// Commands a script may grow to once its repeats are unrolled.
+inline constexpr size_t kMostCommands = 2000000;
 
 enum class CommandKind {
     Wait,          // frames
@@ -28,7 +32,15 @@ enum class CommandKind {
     UntilWindow,   // text: window name; open; frames: timeout
     ExpectWindow,  // text: window name; open
     ExpectNoError,
-    Quit
+    Solve,         // drags along the filled runs of the level being played
+    Mistakes,      // amount: wrong fills
+    Hint,          // a click on the hint button
+    Dismiss,       // text: window name; to: its button
+    Measure,       // figure; text: the name it is kept under
+    ExpectFigure,  // figure; relative: within amount % of text, else at most amount
+    Quit,
+    Repeat,        // amount; read only: the lines up to its end are unrolled
+    EndRepeat
 };
 
 struct ScriptCommand {
@@ -41,6 +53,9 @@ struct ScriptCommand {
     int key = 0;
     std::string text;
     bool open = true;
+    Figure figure = Figure::Memory;
+    int64_t amount = 0;
+    bool relative = false;
 };
 
 struct ParsedScript {

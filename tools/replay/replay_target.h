@@ -2,10 +2,14 @@
 // probe answers for the real game; tests answer with a journal.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/ts_point.h"
+#include "tools/replay/board_strokes.h"
+#include "tools/replay/figure.h"
 
 namespace replay {
 
@@ -36,6 +40,15 @@ public:
     virtual void requestShot(const std::string& file) = 0;
     virtual bool shotPending() const = 0;
     virtual std::string shotResult() const = 0;
+
+    // The level being played, read from the board's own layout: the drags
+    // that open every filled cell, and closed empty cells to fill wrongly
+    // (up to `count`). Both empty when no level is being played.
+    virtual std::vector<Stroke> solutionStrokes() const = 0;
+    virtual std::vector<TAV::TS_POINT> wrongCells(int count) const = 0;
+    // The centre of the hint button; nullopt when no level is being played.
+    virtual std::optional<TAV::TS_POINT> hintButton() const = 0;
+    virtual int64_t measure(Figure figure) const = 0;
 };
 
 }  // namespace replay

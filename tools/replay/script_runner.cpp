@@ -1,12 +1,16 @@
 // Playing a replay script frame by frame.
 #include "tools/replay/script_runner.h"
 
+#include <optional>
+
 #include "engine/runtime/utf.h"
 #include "tools/replay/replay_exit.h"
 
 namespace replay {
 
 namespace {
+
+constexpr int64_t kWholeInPercent = 100;
 
 bool isHighSurrogate(char16_t character) {
     return character >= 0xD800 && character <= 0xDBFF;
@@ -33,8 +37,11 @@ ScriptRunner::State ScriptRunner::frame() {
     while (state_ == State::Running && index_ < commands_.size()) {
         const ScriptCommand& command = commands_[index_];
         if (!begun_) {
-            begin(command);
             begun_ = true;
+            if (begin(command) == Progress::Failed) {
+                state_ = State::Failed;
+                return state_;
+            }
         }
         const Progress progress = advance(command);
         if (progress == Progress::Busy) {
@@ -53,7 +60,7 @@ ScriptRunner::State ScriptRunner::frame() {
     return state_;
 }
 
-void ScriptRunner::begin(const ScriptCommand& command) {
+ScriptRunner::Progress ScriptRunner::begin(const ScriptCommand& command) {
     actions_.clear();
     framesLeft_ = command.frames;
     switch (command.kind) {
@@ -67,7 +74,18 @@ void ScriptRunner::begin(const ScriptCommand& command) {
             planPointer(command);
             break;
         case CommandKind::Drag:
-            planDrag(command);
+            planDrag(command.from, command.to, command.button);
+            break;
+        case CommandKind::Solve:
+            return planSolve(command);
+        case CommandKind::Mistakes:
+            return planMistakes(command);
+        case CommandKind::Hint:
+            return planHint(command);
+        case CommandKind::Dismiss:
+            framesLeft_ = kDismissQuietFrames;
+            dismissClicked_ = false;
+            dismissals_ = 0;
             break;
         case CommandKind::Key:
             planKey(command.key, {});
@@ -86,6 +104,7 @@ void ScriptRunner::begin(const ScriptCommand& command) {
         default:
             break;
     }
+    return Progress::Busy;
 }
 
 ScriptRunner::Progress ScriptRunner::advance(const ScriptCommand& command) {
@@ -99,6 +118,12 @@ ScriptRunner::Progress ScriptRunner::advance(const ScriptCommand& command) {
             return target_.shotPending() ? Progress::Busy : finishShot();
         case CommandKind::Quit:
             return advanceCountdown(command);
+        case CommandKind::Dismiss:
+            return advanceDismiss(command);
+        case CommandKind::Measure:
+            return takeMeasure(command);
+        case CommandKind::ExpectFigure:
+            return checkFigure(command);
         default:
             break;
     }
@@ -180,10 +205,7 @@ void ScriptRunner::planPointer(const ScriptCommand& command) {
     }
 }
 
-void ScriptRunner::planDrag(const ScriptCommand& command) {
-    const TAV::TS_POINT from = command.from;
-    const TAV::TS_POINT to = command.to;
-    const int button = command.button;
+void ScriptRunner::planDrag(TAV::TS_POINT from, TAV::TS_POINT to, int button) {
     actions_.push_back([from](ReplayTarget& target) { target.movePointer(from); });
     actions_.push_back([from, button](ReplayTarget& target) { target.buttonDown(button, from); });
     for (int step = 1; step <= kDragSteps; ++step) {
@@ -192,6 +214,118 @@ void ScriptRunner::planDrag(const ScriptCommand& command) {
         actions_.push_back([along](ReplayTarget& target) { target.movePointer(along); });
     }
     actions_.push_back([to, button](ReplayTarget& target) { target.buttonUp(button, to); });
+}
+
+void ScriptRunner::planClick(TAV::TS_POINT at) {
+    ScriptCommand click;
+    click.kind = CommandKind::Click;
+    click.to = at;
+    planPointer(click);
+}
+
+ScriptRunner::Progress ScriptRunner::planSolve(const ScriptCommand& command) {
+    const std::vector<Stroke> strokes = target_.solutionStrokes();
+    if (strokes.empty()) {
+        return fail(lineLabel(command.line) + ": no level with a closed filled cell is being played",
+                    kExitExpectation);
+    }
+    for (const Stroke& stroke : strokes) {
+        planDrag(stroke.from, stroke.to, kLeftButton);
+    }
+    return Progress::Busy;
+}
+
+// Each wrong fill is a click of its own, a moment after the one before.
+ScriptRunner::Progress ScriptRunner::planMistakes(const ScriptCommand& command) {
+    const std::vector<TAV::TS_POINT> cells = target_.wrongCells(static_cast<int>(command.amount));
+    if (static_cast<int64_t>(cells.size()) < command.amount) {
+        return fail(lineLabel(command.line) + ": the board has " + std::to_string(cells.size()) +
+                        " closed empty cells, not " + std::to_string(command.amount),
+                    kExitExpectation);
+    }
+    for (const TAV::TS_POINT cell : cells) {
+        planClick(cell);
+        actions_.insert(actions_.end(), kMistakeGapFrames, [](ReplayTarget&) {});
+    }
+    return Progress::Busy;
+}
+
+ScriptRunner::Progress ScriptRunner::planHint(const ScriptCommand& command) {
+    const std::optional<TAV::TS_POINT> button = target_.hintButton();
+    if (!button) {
+        return fail(lineLabel(command.line) + ": no level is being played, so there is no hint button",
+                    kExitExpectation);
+    }
+    planClick(*button);
+    return Progress::Busy;
+}
+
+// Clicks the window's button each time it shows (after it has settled) and
+// goes on once it has stayed away for a moment: announcements may queue.
+ScriptRunner::Progress ScriptRunner::advanceDismiss(const ScriptCommand& command) {
+    if (!actions_.empty()) {
+        actions_.front()(target_);
+        actions_.pop_front();
+        return Progress::Busy;
+    }
+    const bool open = target_.windowOpen(command.text);
+    if (dismissClicked_) {
+        if (open) {
+            return framesLeft_-- > 0 ? Progress::Busy
+                                     : fail(lineLabel(command.line) + ": the window \"" + command.text +
+                                                "\" did not close after a click on its button",
+                                            kExitExpectation);
+        }
+        dismissClicked_ = false;
+        framesLeft_ = kDismissQuietFrames;
+    }
+    if (!open) {
+        return framesLeft_-- > 0 ? Progress::Busy : Progress::Done;
+    }
+    if (++dismissals_ > kMostDismissals) {
+        return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" keeps coming back",
+                    kExitExpectation);
+    }
+    actions_.insert(actions_.end(), kDismissSettleFrames, [](ReplayTarget&) {});
+    planClick(command.to);
+    dismissClicked_ = true;
+    framesLeft_ = kDismissCloseFrames;
+    return Progress::Busy;
+}
+
+ScriptRunner::Progress ScriptRunner::takeMeasure(const ScriptCommand& command) {
+    const int64_t value = target_.measure(command.figure);
+    measured_[command.text] = value;
+    if (reporter_) {
+        const std::string name(figureName(command.figure));
+        reporter_(lineLabel(command.line) + ": " + name + (command.text == name ? "" : " " + command.text) + " " +
+                  std::to_string(value) + " " + std::string(figureUnit(command.figure)));
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::checkFigure(const ScriptCommand& command) {
+    const int64_t value = target_.measure(command.figure);
+    const std::string name(figureName(command.figure));
+    const std::string unit(figureUnit(command.figure));
+    const std::string found = lineLabel(command.line) + ": " + name + " is " + std::to_string(value) + " " + unit;
+    if (!command.relative) {
+        return value <= command.amount ? Progress::Done
+                                       : fail(found + ", more than " + std::to_string(command.amount),
+                                              kExitExpectation);
+    }
+    const auto reference = measured_.find(command.text);
+    if (reference == measured_.end()) {
+        return fail(lineLabel(command.line) + ": nothing was measured as \"" + command.text + "\"",
+                    kExitExpectation);
+    }
+    const int64_t allowed = reference->second * command.amount / kWholeInPercent;
+    if (value >= reference->second - allowed && value <= reference->second + allowed) {
+        return Progress::Done;
+    }
+    return fail(found + ", more than " + std::to_string(command.amount) + "% away from " + command.text + " (" +
+                    std::to_string(reference->second) + " " + unit + ")",
+                kExitExpectation);
 }
 
 void ScriptRunner::planKey(int key, const std::u16string& text) {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ namespace replay {
 inline constexpr int kQuitGraceFrames = 5 * kFramesPerSecond;
 // Pointer moves between the press and the release of a drag.
 inline constexpr int kDragSteps = 6;
+// Frames between two wrong fills, so each error shows before the next.
+inline constexpr int kMistakeGapFrames = kFramesPerSecond / 3;
+// "dismiss": how long a window must stay away before the script goes on,
+// how long it shows before its button is clicked, how long it may take to
+// close, and how often it may come back.
+inline constexpr int kDismissQuietFrames = kFramesPerSecond;
+inline constexpr int kDismissSettleFrames = kFramesPerSecond;
+inline constexpr int kDismissCloseFrames = 5 * kFramesPerSecond;
+inline constexpr int kMostDismissals = 50;
 
 class ScriptRunner {
 public:
@@ -35,20 +45,29 @@ public:
     // The line of the command in progress; 0 for the end of the script.
     int currentLine() const;
     bool closeRequested() const { return closeRequested_; }
+    // Where "measure" writes its line ("line N: memory 1234 kB"); silent without one.
+    void setReporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
 
 private:
     using FrameAction = std::function<void(ReplayTarget&)>;
     enum class Progress { Done, Busy, Failed };
 
-    void begin(const ScriptCommand& command);
+    Progress begin(const ScriptCommand& command);
     Progress advance(const ScriptCommand& command);
     Progress advanceCountdown(const ScriptCommand& command);
     Progress checkWindow(const ScriptCommand& command);
     Progress checkErrors();
     std::string openList() const;
     Progress finishShot();
+    Progress planSolve(const ScriptCommand& command);
+    Progress planMistakes(const ScriptCommand& command);
+    Progress planHint(const ScriptCommand& command);
+    Progress advanceDismiss(const ScriptCommand& command);
+    void planClick(TAV::TS_POINT at);
+    Progress takeMeasure(const ScriptCommand& command);
+    Progress checkFigure(const ScriptCommand& command);
     void planPointer(const ScriptCommand& command);
-    void planDrag(const ScriptCommand& command);
+    void planDrag(TAV::TS_POINT from, TAV::TS_POINT to, int button);
     void planKey(int key, const std::u16string& text);
     void planType(const std::string& utf8);
     Progress fail(const std::string& message, int status);
@@ -63,6 +82,10 @@ private:
     State state_ = State::Running;
     std::string failure_;
     int failureStatus_ = 0;
+    std::map<std::string, int64_t> measured_;
+    std::function<void(const std::string&)> reporter_;
+    bool dismissClicked_ = false;
+    int dismissals_ = 0;
 };
 
 }  // namespace replay
