@@ -115,10 +115,9 @@ int gPlayerList::setDamagedFileAside(const std::string& folder, std::span<const 
     return kFileOk;
 }
 
-int gPlayerList::save(const std::string& folder) const {
+int gPlayerList::save(const std::string& folder, std::string& error) const {
     if (fileMustBeKept_) {
-        reportError("Player: " + folder + kSaveFileName +
-                    " was not saved: it holds profiles that could not be read or kept aside");
+        error = "\"" + folder + kSaveFileName + "\" holds profiles that could not be read or kept aside";
         return kFileWriteFailed;
     }
     const SaveFormat writeFormat{kSaveVersionCurrent, readFormat_.inAppEdition};
@@ -127,12 +126,7 @@ int gPlayerList::save(const std::string& folder) const {
         currentName = current_->name;
     }
     const std::vector<uint8_t> bytes = encodeSave(currentName, profiles_, writeFormat);
-    std::string error;
-    const int result = replaceFileSafely(folder + kSaveFileName, bytes, error);
-    if (result != kFileOk) {
-        reportError("Player: " + error);
-    }
-    return result;
+    return replaceFileSafely(folder + kSaveFileName, bytes, error);
 }
 
 }  // namespace TAV

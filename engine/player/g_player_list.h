@@ -50,8 +50,10 @@ public:
     // when it can be neither read nor copied aside, later saves refuse to
     // replace it.
     int load(const std::string& folder);
-    // kFileOk, or the failure of replaceFileSafely.
-    int save(const std::string& folder) const;
+    // kFileOk, or the failure of replaceFileSafely (kFileWriteFailed when the
+    // file must be kept); `error` says why. Not reported here: the game tells
+    // the player once that progress cannot be saved, not at every save.
+    int save(const std::string& folder, std::string& error) const;
 
 private:
     void install(SaveContents& contents);

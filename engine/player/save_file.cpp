@@ -1,5 +1,6 @@
 // Whole-file reads and crash-safe replacement of per-user files (POSIX:
-// write to a temporary, fsync, rename, fsync the folder).
+// write to a locked temporary, fsync, rename, fsync the folder), clearing
+// the temporaries of saves that were killed.
 #include "engine/player/save_file.h"
 
 #include "engine/runtime/regular_file.h"
@@ -7,8 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace TAV {
@@ -47,21 +50,57 @@ void flushFolder(const std::filesystem::path& folder) {
     }
 }
 
-int writeTemporary(std::string& temporary, std::span<const uint8_t> bytes, std::string& error) {
-    const int descriptor = ::mkstemp(temporary.data());
+// Every temporary of a file is its name, this infix and mkstemp's six characters.
+constexpr std::string_view kTemporaryInfix = ".saving-";
+constexpr std::string_view kTemporaryPattern = "XXXXXX";
+
+bool isTemporaryOf(std::string_view name, std::string_view targetName) {
+    return name.size() == targetName.size() + kTemporaryInfix.size() + kTemporaryPattern.size() &&
+           name.starts_with(targetName) && name.substr(targetName.size()).starts_with(kTemporaryInfix);
+}
+
+// A writer holds a lock on its temporary until the rename, so one that can be
+// locked belongs to a save that was killed; a locked one is another process's
+// save in progress and stays.
+void removeIfAbandoned(const std::filesystem::path& temporary) {
+    const int descriptor = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0) {
-        error = describeErrno("cannot create", temporary);
-        return kFileCannotOpen;
+        return;
     }
-    const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    if (!written) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        ::unlink(temporary.c_str());
+    }
+    ::close(descriptor);
+}
+
+// Without this, every save killed before its rename would leave one more file.
+void removeAbandonedTemporaries(const std::filesystem::path& folder, const std::string& targetName) {
+    std::error_code ec;
+    for (auto entry = std::filesystem::directory_iterator(folder, ec);
+         !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
+        if (isTemporaryOf(entry->path().filename().string(), targetName)) {
+            removeIfAbandoned(entry->path());
+        }
+    }
+}
+
+// The descriptor of a new temporary beside the target, locked; -1 on failure.
+int createLockedTemporary(std::string& temporary, const std::filesystem::path& folder, std::string& error) {
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        error = describeErrno("cannot create a file in the folder", folder.string());
+        return -1;
+    }
+    ::flock(descriptor, LOCK_EX);
+    return descriptor;
+}
+
+int writeDurably(int descriptor, const std::string& temporary, std::span<const uint8_t> bytes, std::string& error) {
+    if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0) {
         error = describeErrno("cannot write", temporary);
-    }
-    if (::close(descriptor) != 0 && written) {
-        error = describeErrno("cannot close", temporary);
         return kFileWriteFailed;
     }
-    return written ? kFileOk : kFileWriteFailed;
+    return kFileOk;
 }
 
 }  // namespace
@@ -85,19 +124,27 @@ int replaceFileSafely(const std::string& path, std::span<const uint8_t> bytes, s
         error = "cannot create the folder \"" + folder.string() + "\": " + ec.message();
         return kFileCannotOpen;
     }
-    std::string temporary = path + ".XXXXXX";
-    const int result = writeTemporary(temporary, bytes, error);
+    const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : folder;
+    removeAbandonedTemporaries(where, target.filename().string());
+    std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporaryPattern);
+    const int descriptor = createLockedTemporary(temporary, where, error);
+    if (descriptor < 0) {
+        return kFileCannotOpen;
+    }
+    // Renamed while still open and locked, so no other save takes it for abandoned.
+    int result = writeDurably(descriptor, temporary, bytes, error);
+    if (result == kFileOk && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = describeErrno("cannot replace", path);
+        result = kFileWriteFailed;
+    }
     if (result != kFileOk) {
         ::unlink(temporary.c_str());
-        return result;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = describeErrno("cannot replace", path);
-        ::unlink(temporary.c_str());
-        return kFileWriteFailed;
+    ::close(descriptor);
+    if (result == kFileOk) {
+        flushFolder(where);
     }
-    flushFolder(folder.empty() ? std::filesystem::path(".") : folder);
-    return kFileOk;
+    return result;
 }
 
 }  // namespace TAV

@@ -20,7 +20,9 @@ int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::str
 
 // Writes the bytes to a temporary file in the same folder, flushes it to the
 // disk, renames it over `path` and flushes the folder; creates the folder
-// when it is missing. On failure the old file is untouched.
+// when it is missing. On failure the old file is untouched. Temporaries of
+// `path` left by saves that were killed ("<name>.saving-" and six
+// characters, no longer locked by a live writer) are removed first.
 int replaceFileSafely(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 
 }  // namespace TAV

@@ -23,6 +23,7 @@
 #include "game/puzzle/gameplay/gg_gameplay_shell.h"
 #include "game/puzzle/gg_player.h"
 #include "game/shell/game_configuration.h"
+#include "game/shell/save_failure_report.h"
 #include "game/shell/sprite_screen_bars.h"
 #include "game/shell/trophy_announcement_queue.h"
 #include "game/shell/trophy_reevaluation.h"
@@ -116,6 +117,7 @@ public:
     // Removes the named profile; false when there is none.
     bool DeletePlayer(const std::u16string& name);
     // "players.save", then the per-user "game.xml"; 1 or the first failure.
+    // A failure is reported once, not at every save that fails the same way.
     int SaveAll();
     GG_PLAYER* currentPlayer() const { return currentPlayer_; }
     const GG_PLAYER& templatePlayer() const { return templatePlayer_; }
@@ -222,6 +224,7 @@ private:
     GG_PLAYER* currentPlayer_ = nullptr;
     TrophyAnnouncementQueue trophyQueue_;
     TrophyReevaluation trophyReevaluation_;
+    SaveFailureReport saveFailures_;
     const PackDescription* currentPack_ = nullptr;
     LevelProgress* currentLevel_ = nullptr;
     std::vector<std::shared_ptr<PackDescription>> packDescriptions_;

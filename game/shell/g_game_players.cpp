@@ -94,11 +94,23 @@ int gGame::SaveAll() {
     }
     const std::string folder = configuration.userFolder();
     if (folder.empty()) {
+        saveFailures_.failed(folder, "the desktop names no folder for application data");
         return -1;
     }
-    const int players = gameObjects->players->save(folder);
-    const int settings = configuration.saveUserSettings();
-    return players == TAV::kFileOk ? settings : players;
+    std::string playersError;
+    const int players = gameObjects->players->save(folder, playersError);
+    std::string settingsError;
+    const int settings = configuration.saveUserSettings(settingsError);
+    if (players != TAV::kFileOk) {
+        saveFailures_.failed(folder, playersError);
+        return players;
+    }
+    if (settings != 1) {
+        saveFailures_.failed(folder, settingsError);
+        return settings;
+    }
+    saveFailures_.saved();
+    return 1;
 }
 
 const PackDescription* gGame::findPackDescription(int packId) const {

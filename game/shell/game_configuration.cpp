@@ -98,13 +98,13 @@ void GameConfiguration::removeResourceList() {
 
 std::string GameConfiguration::userFolder() const { return userFolderFor(startup.company, startup.product); }
 
-int GameConfiguration::saveUserSettings() const {
+int GameConfiguration::saveUserSettings(std::string& error) const {
     const std::string folder = userFolder();
     if (folder.empty()) {
-        TAV::reportError("No user folder to save \"" + std::string(kUserSettingsFileName) + "\" in");
+        error = "there is no user folder to save \"" + std::string(kUserSettingsFileName) + "\" in";
         return -1;
     }
-    return writeUserSettings(folder + kUserSettingsFileName, startup.fullscreen);
+    return writeUserSettings(folder + kUserSettingsFileName, startup.fullscreen, error);
 }
 
 }  // namespace game

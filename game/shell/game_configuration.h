@@ -37,7 +37,8 @@ public:
     // Empty when the desktop names no application-data folder.
     std::string userFolder() const;
     // Writes the current fullscreen flag; the version in memory is kept.
-    int saveUserSettings() const;
+    // 1, or a negative failure with its reason in `error`.
+    int saveUserSettings(std::string& error) const;
 
     StartupSettings startup;
     gEditionSettings edition;

@@ -47,13 +47,11 @@ int readUserSettings(const std::string& path, StartupSettings& settings) {
     return kUserSettingsRead;
 }
 
-int writeUserSettings(const std::string& path, bool fullscreen) {
+int writeUserSettings(const std::string& path, bool fullscreen, std::string& error) {
     const std::string text = serialise(fullscreen);
-    std::string error;
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const int result = TAV::replaceFileSafely(path, {bytes, text.size()}, error);
     if (result != TAV::kFileOk) {
-        TAV::reportError("Cannot save \"" + path + "\": " + error);
         return result < 0 ? result : -1;
     }
     return 1;

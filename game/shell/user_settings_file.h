@@ -21,8 +21,8 @@ inline constexpr int kUserSettingsDamaged = -112;
 int readUserSettings(const std::string& path, StartupSettings& settings);
 
 // Replaces the file safely (never half-written), creating its folder; the
-// version written is always the current one. 1, or a negative failure
-// reported through lastError.
-int writeUserSettings(const std::string& path, bool fullscreen);
+// version written is always the current one. 1, or a negative failure whose
+// reason is put in `error` (the caller reports it).
+int writeUserSettings(const std::string& path, bool fullscreen, std::string& error);
 
 }  // namespace game

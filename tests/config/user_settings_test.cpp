@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/hooks.h"
 #include "game/shell/game_configuration.h"
 #include "game/shell/user_settings_file.h"
 #include "tests/config/config_fixture.h"
@@ -32,11 +31,12 @@ protected:
     std::string userFile() const { return userFolder() + "game.xml"; }
 
     GameConfiguration configuration;
+    std::string saveError;
 };
 
 TEST_F(UserSettingsTest, WritesTabIndentedUtf8WithByteOrderMark) {
     ASSERT_FALSE(fs::exists(userFolder()));
-    ASSERT_EQ(configuration.saveUserSettings(), 1);
+    ASSERT_EQ(configuration.saveUserSettings(saveError), 1);
     const std::string text = fileText(userFile());
     EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(text.find("<game>\n\t<fullscreen value=\"true\" />\n\t<version value=\"65792\" />\n</game>"),
@@ -48,7 +48,7 @@ TEST_F(UserSettingsTest, WritesTabIndentedUtf8WithByteOrderMark) {
 
 TEST_F(UserSettingsTest, RoundTripGivesTheNewVersionToTheNextStart) {
     configuration.startup.fullscreen = false;
-    ASSERT_EQ(configuration.saveUserSettings(), 1);
+    ASSERT_EQ(configuration.saveUserSettings(saveError), 1);
     EXPECT_EQ(configuration.startup.saveVersion, 65536) << "this process keeps the version it read";
 
     StartupSettings nextStart;
@@ -65,7 +65,7 @@ TEST_F(UserSettingsTest, RoundTripGivesTheNewVersionToTheNextStart) {
 
 TEST_F(UserSettingsTest, SavingReplacesAnEarlierFile) {
     writeUserFile("<game><fullscreen value=\"false\"/><extra/></game>");
-    ASSERT_EQ(configuration.saveUserSettings(), 1);
+    ASSERT_EQ(configuration.saveUserSettings(saveError), 1);
     const std::string text = fileText(userFile());
     EXPECT_EQ(text.find("extra"), std::string::npos);
     EXPECT_NE(text.find("<fullscreen value=\"true\" />"), std::string::npos);
@@ -79,11 +79,10 @@ TEST_F(UserSettingsTest, MissingFileChangesNothing) {
     EXPECT_EQ(settings.saveVersion, 65536);
 }
 
-TEST_F(UserSettingsTest, UnwritablePlaceIsReported) {
+TEST_F(UserSettingsTest, UnwritablePlaceGivesItsReason) {
     fs::create_directories(userFile());  // a folder where the file should be
-    TAV::lastError.clear();
-    EXPECT_LT(configuration.saveUserSettings(), 1);
-    EXPECT_FALSE(TAV::lastError.empty());
+    EXPECT_LT(configuration.saveUserSettings(saveError), 1);
+    EXPECT_NE(saveError.find(userFile()), std::string::npos) << saveError;
     EXPECT_TRUE(fs::is_directory(userFile()));
 }
 

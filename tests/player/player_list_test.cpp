@@ -54,6 +54,7 @@ protected:
     fs::path savePath() const { return folder.path() / "players.save"; }
     fs::path damagedPath() const { return folder.path() / "players.save.damaged"; }
     TempFolder folder;
+    std::string saveError;
 };
 
 TEST_F(PlayerListFiles, NoFileIsNoProfilesAndNoError) {
@@ -68,7 +69,7 @@ TEST_F(PlayerListFiles, SaveCreatesTheFolderAndLoadsBack) {
     list.add(profileFrom(sampleProfile("Ann")));
     list.add(profileFrom(sampleProfile("Zoë")));
     list.makeCurrent(list.find(u"Zoë"));
-    ASSERT_EQ(list.save(nested), TAV::kFileOk);
+    ASSERT_EQ(list.save(nested, saveError), TAV::kFileOk);
 
     gPlayerList loaded = makeList();
     loaded.setReadFormat({TAV::kSaveVersionCurrent, false});
@@ -83,7 +84,7 @@ TEST_F(PlayerListFiles, RemovingTheCurrentProfileSavesNoCurrent) {
     list.add(named(u"Ann"));
     list.add(named(u"Bo"));
     list.remove(u"Ann");
-    ASSERT_EQ(list.save(folder.userFolder()), TAV::kFileOk);
+    ASSERT_EQ(list.save(folder.userFolder(), saveError), TAV::kFileOk);
     EXPECT_EQ(readBytes(savePath()).front(), 0);
 }
 
@@ -100,7 +101,7 @@ TEST_F(PlayerListFiles, SavesTheCurrentVersionAfterReadingAnOldFile) {
     writeBytes(savePath(), goldenSave("Ann", {sampleProfile("Ann")}, {false, false}));
     gPlayerList list = makeList();
     ASSERT_EQ(list.load(folder.userFolder()), TAV::kLoadRead);
-    ASSERT_EQ(list.save(folder.userFolder()), TAV::kFileOk);
+    ASSERT_EQ(list.save(folder.userFolder(), saveError), TAV::kFileOk);
     GoldenProfile expected = sampleProfile("Ann");
     expected.maxScore = expected.score;
     EXPECT_EQ(readBytes(savePath()), goldenSave("Ann", {expected}, {true, false}));
@@ -125,10 +126,10 @@ TEST_F(PlayerListFiles, DamagedFileIsSetAsideOnceAndWholeProfilesKept) {
     EXPECT_EQ(list.names(), std::vector<std::u16string>{u"Ann"});
     EXPECT_EQ(readBytes(damagedPath()), damaged);
 
-    ASSERT_EQ(list.save(folder.userFolder()), TAV::kFileOk);
+    ASSERT_EQ(list.save(folder.userFolder(), saveError), TAV::kFileOk);
     writeBytes(savePath(), {0x01, 0xFF});
     EXPECT_EQ(list.load(folder.userFolder()), TAV::kLoadDamaged);
-    ASSERT_EQ(list.save(folder.userFolder()), TAV::kFileOk);
+    ASSERT_EQ(list.save(folder.userFolder(), saveError), TAV::kFileOk);
     EXPECT_EQ(readBytes(damagedPath()), damaged);
 }
 
@@ -141,7 +142,8 @@ TEST_F(PlayerListFiles, DamagedFileThatCannotBeSetAsideIsNotOverwritten) {
     gPlayerList list = makeList();
     EXPECT_EQ(list.load(folder.userFolder()), TAV::kLoadDamaged);
     list.add(named(u"Ann"));
-    EXPECT_NE(list.save(folder.userFolder()), TAV::kFileOk);
+    EXPECT_NE(list.save(folder.userFolder(), saveError), TAV::kFileOk);
+    EXPECT_NE(saveError.find("could not be read"), std::string::npos) << saveError;
     EXPECT_EQ(readBytes(savePath()), damaged);
 }
 

@@ -34,8 +34,9 @@ TAV::gPlayerList bigList(int32_t score) {
 
 [[noreturn]] void saveForever(const std::string& folder, int ready) {
     const TAV::gPlayerList lists[] = {bigList(1), bigList(2)};
+    std::string error;
     for (unsigned round = 0;; ++round) {
-        if (lists[round % 2].save(folder) != TAV::kFileOk) {
+        if (lists[round % 2].save(folder, error) != TAV::kFileOk) {
             _exit(1);
         }
         const char tick = 1;
