@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+#include "engine/runtime/log_file_sink.h"
+#include "game/shell/user_folder.h"
 #include "tools/common/tool_environment.h"
 
 namespace replay {
@@ -18,6 +20,7 @@ constexpr const char* kResourcesFolder = "Resources";
 }  // namespace
 
 RunFolders::~RunFolders() {
+    TAV::closeProcessLog();
     if (temporaryUser_) {
         std::error_code error;
         fs::remove_all(user_, error);
@@ -30,7 +33,13 @@ std::string RunFolders::prepare(const ReplayOptions& options) {
     if (std::string complaint = findStart(options.resources); !complaint.empty()) {
         return complaint;
     }
-    return makeUserFolder(options.user);
+    if (std::string complaint = makeUserFolder(options.user); !complaint.empty()) {
+        return complaint;
+    }
+    // Straight in the user folder, where a test that chose it finds it, and
+    // from the start of the run, before the game has read where its own goes.
+    TAV::openProcessLog((user_ / game::kLogFileName).string());
+    return {};
 }
 
 // The game starts in the folder that holds "Resources".

@@ -1,6 +1,7 @@
 // RunFolders: the folders of one replay (where the game starts and finds its
 // Resources, the per-user folder, where shots go) and the environment that
-// points the game at them. A temporary user folder is removed at the end.
+// points the game at them. A temporary user folder is removed at the end,
+// its log with it.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +18,9 @@ public:
     RunFolders(const RunFolders&) = delete;
     RunFolders& operator=(const RunFolders&) = delete;
 
-    // Resolves and creates the folders; an empty result means ready,
-    // otherwise it says what is wrong.
+    // Resolves and creates the folders and opens the run's log, the user
+    // folder's "picture-cross.log"; an empty result means ready, otherwise it
+    // says what is wrong.
     std::string prepare(const ReplayOptions& options);
     // Sets the variables the engine and its libraries read: the user's data
     // folder, a silent sound backend unless one was chosen, and for GL
