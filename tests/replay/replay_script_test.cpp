@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect memory within 10 of start", "expect FIGURE within P% of NAME"},
                       BadLine{"expect memory within 150% of start", "not a number from 0 to 100"},
                       BadLine{"expect sources at least 1", "expect FIGURE within P% of NAME"},
+                      BadLine{"settle sources", "settle sources N"},
+                      BadLine{"settle memory 1", "settle sources N"},
+                      BadLine{"settle sources 17", "not a number from 0 to 16"},
                       BadLine{"repeat", "repeat N"},
                       BadLine{"repeat 0", "not a number from 1"},
                       BadLine{"end", "\"end\" without a \"repeat\""},
@@ -153,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Replay, BoardLines,
                          ::testing::Values(BoardLine{"solve", CommandKind::Solve, 0, "", {}},
                                            BoardLine{"hint  # the counter", CommandKind::Hint, 0, "", {}},
                                            BoardLine{"mistakes 2", CommandKind::Mistakes, 2, "", {}},
+                                           BoardLine{"settle sources 1", CommandKind::Settle, 1, "", {}},
                                            BoardLine{"dismiss Trophy_Get 512 494", CommandKind::Dismiss, 0,
                                                      "Trophy_Get", {512, 494}}));
 

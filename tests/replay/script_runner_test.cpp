@@ -47,11 +47,17 @@ public:
     }
     std::optional<TAV::TS_POINT> hintButton() const override { return hint; }
     int64_t measure(Figure figure) const override { return figures.at(figure); }
+    // Each hold lets one sound end.
+    void holdRealTime(int milliseconds) override {
+        heldMilliseconds += milliseconds;
+        figures[Figure::Sources] = std::max<int64_t>(0, figures[Figure::Sources] - 1);
+    }
 
     std::vector<std::string> frames{""};
     std::vector<Stroke> strokes;
     std::vector<TAV::TS_POINT> emptyCells;
     std::optional<TAV::TS_POINT> hint;
+    int heldMilliseconds = 0;
     std::map<Figure, int64_t> figures{{Figure::Memory, 0}, {Figure::Records, 0}, {Figure::Sources, 0}};
     std::set<std::string> openWindows;
     std::vector<std::string> errors;
@@ -285,6 +291,13 @@ TEST_F(ScriptRunnerTest, MeasuresAreReportedAndExpectationsCompareWithThem) {
     EXPECT_EQ(growingRunner.failure(), "line 3: records is 130 records, more than 5% away from first (120 records)");
 }
 
+TEST_F(ScriptRunnerTest, SettleHoldsTheGameInOneFrameWhileSoundsPlayOut) {
+    target.figures[Figure::Sources] = 4;
+    play("settle sources 1\nkey Space\n");
+    EXPECT_EQ(target.heldMilliseconds, 3 * kSettlePollMilliseconds);
+    EXPECT_EQ(target.frames.front(), "keydown 32") << "no frame passed while the sounds ended";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Board, FailingScripts,
     ::testing::Values(
@@ -296,6 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"expect memory within 5% of start\n", "line 1: nothing was measured as \"start\"",
                       kExitExpectation},
         FailingScript{"wait 1\nexpect sources at most 0\n", "line 2: sources is 2 sources, more than 0",
+                      kExitExpectation},
+        FailingScript{"settle sources 0 timeout 0\n", "line 1: 2 sound sources are still live, not 0",
                       kExitExpectation}));
 
 }  // namespace

@@ -214,11 +214,19 @@ std::optional<TS_POINT> GameProbe::hintButton() const {
     if (scene == nullptr) {
         return std::nullopt;
     }
-    return pixelOf(scene->controls.hintButton.transform.getPosition());
+    const game::GG_HINT_BUTTON& button = scene->controls.hintButton;
+    if (!button.counter) {
+        return std::nullopt;
+    }
+    return pixelOf(button.counter->transform()->world().getPosition());
 }
 
 int64_t GameProbe::measure(Figure figure) const {
     return measureFigure(figure);
+}
+
+void GameProbe::holdRealTime(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace replay

@@ -48,6 +48,7 @@ public:
     std::vector<TAV::TS_POINT> wrongCells(int count) const override;
     std::optional<TAV::TS_POINT> hintButton() const override;
     int64_t measure(Figure figure) const override;
+    void holdRealTime(int milliseconds) override;
 
 private:
     void keepGameTime();

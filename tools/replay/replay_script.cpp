@@ -1,6 +1,8 @@
 // Reading replay scripts line by line into commands.
 #include "tools/replay/replay_script.h"
 
+#include "engine/audio/audio_lock.h"
+
 #include <charconv>
 #include <filesystem>
 #include <cmath>
@@ -288,6 +290,20 @@ private:
         return command;
     }
 
+    // settle sources N [timeout D]
+    ScriptCommand readSettle(const LineWords& words) {
+        ScriptCommand command = commandOf(CommandKind::Settle);
+        command.figure = Figure::Sources;
+        const bool timeoutGiven = words.size() == 5 && words[3] == "timeout";
+        if ((words.size() != 3 && !timeoutGiven) || words[1] != "sources") {
+            complain("expected \"settle sources N [timeout Ns]\"");
+            return command;
+        }
+        command.amount = readCount(words[2], 0, TAV::kMaxLiveSources);
+        command.frames = timeoutGiven ? readDuration(words[4]) : kDefaultSettleFrames;
+        return command;
+    }
+
     ScriptCommand readSolve(const LineWords& words) {
         wordCountIs(words, 1, 1, "solve");
         return commandOf(CommandKind::Solve);
@@ -355,6 +371,7 @@ private:
             {"hint", &LineReader::readHint},       {"mistakes", &LineReader::readMistakes},
             {"dismiss", &LineReader::readDismiss}, {"measure", &LineReader::readMeasure},
             {"repeat", &LineReader::readRepeat},   {"end", &LineReader::readEnd},
+            {"settle", &LineReader::readSettle},
         };
         return table;
     }

@@ -16,6 +16,8 @@ namespace replay {
 inline constexpr int kFramesPerSecond = 60;
 // What `until window` waits without a timeout of its own.
 inline constexpr int kDefaultUntilFrames = 30 * kFramesPerSecond;
+// What "settle" waits in real time without a timeout of its own.
+inline constexpr int kDefaultSettleFrames = 10 * kFramesPerSecond;
 // Commands a script may grow to once its repeats are unrolled.
 inline constexpr size_t kMostCommands = 2000000;
 
@@ -38,6 +40,7 @@ enum class CommandKind {
     Dismiss,       // text: window name; to: its button
     Measure,       // figure; text: the name it is kept under
     ExpectFigure,  // figure; relative: within amount % of text, else at most amount
+    Settle,        // amount: live sound sources; frames: the real-time timeout
     Quit,
     Repeat,        // amount; read only: the lines up to its end are unrolled
     EndRepeat

@@ -49,6 +49,9 @@ public:
     // The centre of the hint button; nullopt when no level is being played.
     virtual std::optional<TAV::TS_POINT> hintButton() const = 0;
     virtual int64_t measure(Figure figure) const = 0;
+    // Lets real time pass with the game held: no frame, no game time; the
+    // sound thread plays on.
+    virtual void holdRealTime(int milliseconds) = 0;
 };
 
 }  // namespace replay

@@ -11,6 +11,7 @@ namespace replay {
 namespace {
 
 constexpr int64_t kWholeInPercent = 100;
+constexpr int kMillisecondsPerSecond = 1000;
 
 bool isHighSurrogate(char16_t character) {
     return character >= 0xD800 && character <= 0xDBFF;
@@ -124,6 +125,8 @@ ScriptRunner::Progress ScriptRunner::advance(const ScriptCommand& command) {
             return takeMeasure(command);
         case CommandKind::ExpectFigure:
             return checkFigure(command);
+        case CommandKind::Settle:
+            return settle(command);
         default:
             break;
     }
@@ -302,6 +305,24 @@ ScriptRunner::Progress ScriptRunner::takeMeasure(const ScriptCommand& command) {
                   std::to_string(value) + " " + std::string(figureUnit(command.figure)));
     }
     return Progress::Done;
+}
+
+// Sounds end in real time, on the sound thread, while game time here runs
+// far faster: the game is held within this one frame until they have ended.
+ScriptRunner::Progress ScriptRunner::settle(const ScriptCommand& command) {
+    const int polls = command.frames * kMillisecondsPerSecond / kFramesPerSecond / kSettlePollMilliseconds;
+    for (int poll = 0;; ++poll) {
+        const int64_t live = target_.measure(Figure::Sources);
+        if (live <= command.amount) {
+            return Progress::Done;
+        }
+        if (poll >= polls) {
+            return fail(lineLabel(command.line) + ": " + std::to_string(live) + " sound sources are still live, not " +
+                            std::to_string(command.amount),
+                        kExitExpectation);
+        }
+        target_.holdRealTime(kSettlePollMilliseconds);
+    }
 }
 
 ScriptRunner::Progress ScriptRunner::checkFigure(const ScriptCommand& command) {

@@ -28,6 +28,8 @@ inline constexpr int kDismissQuietFrames = kFramesPerSecond;
 inline constexpr int kDismissSettleFrames = kFramesPerSecond;
 inline constexpr int kDismissCloseFrames = 5 * kFramesPerSecond;
 inline constexpr int kMostDismissals = 50;
+// How often "settle" looks at the live sources while it holds the game.
+inline constexpr int kSettlePollMilliseconds = 10;
 
 class ScriptRunner {
 public:
@@ -66,6 +68,7 @@ private:
     void planClick(TAV::TS_POINT at);
     Progress takeMeasure(const ScriptCommand& command);
     Progress checkFigure(const ScriptCommand& command);
+    Progress settle(const ScriptCommand& command);
     void planPointer(const ScriptCommand& command);
     void planDrag(TAV::TS_POINT from, TAV::TS_POINT to, int button);
     void planKey(int key, const std::u16string& text);
