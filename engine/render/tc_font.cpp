@@ -6,11 +6,13 @@
 #include <cstdarg>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "engine/render/g_sprite.h"
 #include "engine/render/tc_render.h"
 #include "engine/render/text_layout.h"
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
 
 namespace TAV {
 
@@ -18,6 +20,16 @@ namespace {
 
 // The narrow formatter stops this many characters short of the capacity.
 constexpr size_t kNarrowReserve = 4;
+// No atlas is this large: a glyph position or size beyond it is damage, and
+// keeping within it keeps every sum of metrics clear of integer overflow.
+constexpr int kGlyphMetricLimit = 1 << 16;
+
+// True when the value had to be limited.
+bool readGlyphMetric(pugi::xml_node element, const char* name, int& value) {
+    const int read = readInt(element.attribute(name), 0);
+    value = std::clamp(read, -kGlyphMetricLimit, kGlyphMetricLimit);
+    return value != read;
+}
 
 }  // namespace
 
@@ -50,22 +62,29 @@ void TC_FONT::readGlyphs(pugi::xml_node chars, TS_POINT textureSize) {
     // A texture without size would divide by zero; its coordinates stay 0.
     const float scaleU = textureSize.x > 0 ? 1.0f / static_cast<float>(textureSize.x) : 0.0f;
     const float scaleV = textureSize.y > 0 ? 1.0f / static_cast<float>(textureSize.y) : 0.0f;
+    bool limited = false;
     for (const pugi::xml_node element : chars.children("char")) {
         FontGlyph glyph;
         glyph.id = readInt(element.attribute("id"), 0);
-        const int x = readInt(element.attribute("x"), 0);
-        const int y = readInt(element.attribute("y"), 0);
-        glyph.width = readInt(element.attribute("width"), 0);
-        glyph.height = readInt(element.attribute("height"), 0);
-        glyph.xoffset = readInt(element.attribute("xoffset"), 0);
-        glyph.yoffset = readInt(element.attribute("yoffset"), 0);
-        glyph.xadvance = readInt(element.attribute("xadvance"), 0);
+        int x = 0;
+        int y = 0;
+        limited |= readGlyphMetric(element, "x", x);
+        limited |= readGlyphMetric(element, "y", y);
+        limited |= readGlyphMetric(element, "width", glyph.width);
+        limited |= readGlyphMetric(element, "height", glyph.height);
+        limited |= readGlyphMetric(element, "xoffset", glyph.xoffset);
+        limited |= readGlyphMetric(element, "yoffset", glyph.yoffset);
+        limited |= readGlyphMetric(element, "xadvance", glyph.xadvance);
         glyph.u0 = static_cast<float>(x) * scaleU;
         glyph.v0 = static_cast<float>(y) * scaleV;
         glyph.u1 = static_cast<float>(x + glyph.width) * scaleU;
         glyph.v1 = static_cast<float>(y + glyph.height) * scaleV;
         glyphs_[glyph.id] = glyph;
         ++glyphCount_;
+    }
+    if (limited) {
+        reportError("Fonts: the glyph table has positions or sizes beyond " + std::to_string(kGlyphMetricLimit) +
+                    " pixels; they are limited to it");
     }
 }
 

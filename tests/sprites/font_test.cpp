@@ -88,6 +88,21 @@ TEST_F(FontTest, GlyphTableGivesAtlasCoordinatesAndMetrics) {
     EXPECT_EQ(font.findGlyph(u'é'), nullptr);
 }
 
+// Found by fuzzing: the atlas corner plus the width overflowed an int.
+TEST_F(FontTest, GlyphMetricsBeyondAnyAtlasAreLimitedWithAMessage) {
+    TC_FONT font;
+    makeFont(font, R"(<font><common lineHeight="20"/><chars>
+        <char id="65" x="2147483647" y="-2147483648" width="14" height="2" xadvance="2147483647"/></chars></font>)");
+    const FontGlyph* a = font.findGlyph('A');
+    ASSERT_NE(a, nullptr);
+    constexpr int kLimit = 65536;
+    EXPECT_EQ(a->xadvance, kLimit);
+    EXPECT_FLOAT_EQ(a->u1, (kLimit + 14) / 16.0f);  // the default texture is 16 x 16
+    EXPECT_FLOAT_EQ(a->v0, -kLimit / 16.0f);
+    EXPECT_EQ(font.lineWidth(u"AA"), 2 * kLimit);
+    EXPECT_TRUE(lastError.startsWith("Fonts: the glyph table has positions or sizes beyond")) << lastError;
+}
+
 TEST_F(FontTest, TableWithoutGlyphsMakesAnUnusableFontThatDrawsNothing) {
     TC_FONT font;
     pugi::xml_document document;
