@@ -36,20 +36,38 @@ cp -a build/run/Resources build-sanitize/run/
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600 -LE gl_walk
 
 stage "fuzzers (${fuzz_seconds} s each)"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPC_BUILD_FUZZERS=ON \
-  -DPC_BUILD_TESTS=OFF -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
-fuzzers=$(basename -s .cpp tests/fuzz/*_fuzzer.cpp)
-cmake --build build-fuzz -j"$jobs" --target $fuzzers
-for fuzzer in build-fuzz/fuzz/*_fuzzer; do
-  [[ -x "$fuzzer" ]] || continue
-  name=$(basename "$fuzzer" _fuzzer)
-  corpus=$(mktemp -d)
-  seeds=tests/fuzz/corpus/$name
-  [[ -d "$seeds" ]] || seeds=
-  echo "$name"
-  "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
-  rm -rf "$corpus"
-done
+# libFuzzer comes with clang's runtime; without both there is nothing to run.
+if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
+  clang++ -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
+  echo "skipped: no clang with libFuzzer"
+else
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPC_BUILD_FUZZERS=ON \
+    -DPC_BUILD_TESTS=OFF -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
+  fuzzers=$(basename -s .cpp tests/fuzz/*_fuzzer.cpp)
+  cmake --build build-fuzz -j"$jobs" --target $fuzzers >/dev/null
+  # Seeds come from what the main build baked, its archives opened with its password.
+  password=$(sed -n 's/^PC_ARCHIVE_PASSWORD:STRING=//p' build/CMakeCache.txt)
+  # The targets rewrite their scratch files for every input: memory is quicker than disk.
+  scratch=/tmp
+  [[ -w /dev/shm ]] && scratch=/dev/shm
+  for target in $fuzzers; do
+    fuzzer=build-fuzz/fuzz/$target
+    name=${target%_fuzzer}
+    corpus=$(mktemp -d)
+    log=$(mktemp)
+    seeds=$(tests/fuzz/seed_corpus.sh "$name" build/run/Resources "$password" "$corpus")
+    # A finding (crash, leak, undefined behaviour, input slower than 10 s, more
+    # than 2 GB) stops the suite; its input is kept in build-fuzz/.
+    if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 TMPDIR=$scratch \
+      "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
+      -artifact_prefix=build-fuzz/"$name"- "$corpus" >"$log" 2>&1; then
+      tail -n 40 "$log"
+      exit 1
+    fi
+    printf '%-12s %4s seeds, %s\n' "$name" "$seeds" "$(grep -m1 DONE "$log" | tr -s ' \t' ' ')"
+    rm -rf "$corpus" "$log"
+  done
+fi
 
 stage "benchmarks (one short pass)"
 for bench in build/bench/bench_*; do

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/tc_file_system.h"
+#include "tests/fuzz/fuzz_resources.h"
 
 namespace {
 
@@ -17,29 +17,6 @@ constexpr const char* kArchiveName = "fuzzed.zip";
 constexpr const char* kPassword = "Lantern-Moss-4127x";
 // Enough entries to reach the read path often without slowing every run.
 constexpr size_t kEntriesReadPerInput = 8;
-
-std::string startDirectory;
-
-void removeStartDirectory() {
-    std::error_code ec;
-    std::filesystem::remove_all(startDirectory, ec);
-}
-
-TAV::TC_FILE_SYSTEM* fileSystem() {
-    static TAV::TC_FILE_SYSTEM* files = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pc-archive-fuzzer-XXXXXX").string();
-        startDirectory = mkdtemp(pattern.data()) ? pattern : std::string(".");
-        std::atexit(removeStartDirectory);
-        // The file system changes into its resources folder; libFuzzer still
-        // reads the corpus by paths relative to where it was started.
-        std::error_code ec;
-        const std::filesystem::path launchDirectory = std::filesystem::current_path(ec);
-        TAV::TC_FILE_SYSTEM* created = TAV::TC_FILE_SYSTEM::createAt(startDirectory);
-        std::filesystem::current_path(launchDirectory, ec);
-        return created;
-    }();
-    return files;
-}
 
 bool writeArchive(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -61,7 +38,8 @@ void readEntry(const TAV::TC_FILE_SYSTEM& files, const std::string& name, const 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TAV::TC_FILE_SYSTEM* files = fileSystem();
+    const fuzz::InputResources resources;
+    const TAV::TC_FILE_SYSTEM* files = TAV::tcFILE_SYSTEM;
     const std::string archivePath = files->resourcesDir() + kArchiveName;
     if (!writeArchive(archivePath, data, size)) return 0;
     std::vector<std::string> names;

@@ -1,0 +1,198 @@
+// game_data_fuzzer: the game's own data readers over arbitrary bytes. The
+// first byte picks the reader, the rest is the file it reads by resource name
+// through the repository: a level file, the pack descriptions, the tutorial,
+// one of the configuration files ("game.xml", "editions.xml", "data.xml", the
+// per-user "game.xml"), the resource list and the template profile.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/player/save_format.h"
+#include "engine/resources/localisation_table.h"
+#include "engine/resources/repository_document.h"
+#include "engine/resources/xml_values.h"
+#include "game/puzzle/gg_player.h"
+#include "game/puzzle/levels/gg_level_settings.h"
+#include "game/puzzle/levels/pack_description.h"
+#include "game/puzzle/process/gg_process.h"
+#include "game/puzzle/tutorial/gg_tutorial_step.h"
+#include "game/shell/game_configuration.h"
+#include "game/shell/resource_list.h"
+#include "game/shell/user_settings_file.h"
+#include "tests/fuzz/fuzz_resources.h"
+
+namespace {
+
+constexpr const char* kLevelFile = "data/share/levels/pack1 1.xml";
+constexpr const char* kNumbersFile = "data/share/main/GameProcess numbers.xml";
+constexpr const char* kNumbersText =
+    "<numbers><numbersLeft font=\"clue\" font_color=\"FFFFCC00\" interval=\"12\" shift_first=\"20 0\"/>"
+    "<numbersUp font=\"clue\" font_color=\"FFFFCC00\" interval=\"12\" shift_first=\"0 20\"/></numbers>";
+constexpr const char* kTutorialFile = "data/share/main/other tutorial.xml";
+constexpr const char* kTemplateProfileFile = "data/share/main/other player.xml";
+constexpr const char* kResourceListFile = "data/share/main/other resource_list.xml";
+constexpr const char* kLanguageFile = "data/en strings.xml";
+constexpr const char* kArchivePassword = "Lantern-Moss-4127x";
+
+// The configuration files of a sound start-up; the reader under test gets the
+// input in place of one of them.
+constexpr const char* kGameSettingsText =
+    "<game><company value=\"Tavrine Games\"/><product value=\"Picture Cross\"/>"
+    "<edition value=\"coins\"/><lang value=\"en\"/><fullscreen value=\"false\"/></game>";
+constexpr const char* kEditionsText =
+    "<editions><edition type=\"coins\"><platform type=\"pc\"/><scenes file=\"s\"/><store file=\"s\"/>"
+    "<tutorial file=\"t\"/><trophies file=\"t\"/><inapp file=\"\"/><ad file=\"\"/><player file=\"p\"/>"
+    "<heart param=\"true\"/><pack_logic_stars param=\"true\"/><store_button param=\"true\"/>"
+    "<free param=\"false\"/><default_player param=\"false\"/></edition></editions>";
+constexpr const char* kDataText = "<data><ear/></data>";
+constexpr const char* kUserSettingsText = "<game><fullscreen value=\"true\"/></game>";
+constexpr std::string_view kUserFolderOfSettings = "Tavrine Games/Picture Cross/";
+
+enum Reader : int {
+    kLevel,
+    kPacks,
+    kTutorial,
+    kGameSettings,
+    kEditions,
+    kDataFile,
+    kUserSettings,
+    kResourceList,
+    kTemplateProfile,
+    kReaders
+};
+
+// The scene's part in a level load is only to be told things: none matter here.
+class SilentHost : public game::GG_PROCESS_HOST {
+public:
+    void WinLevel() override {}
+    void LoseLevel() override {}
+    void StartBonusFlight(const game::GG_ELEMENT&) override {}
+    void AddErrorMark() override {}
+    void ShowHighlight(bool, TAV::TS_VECTOR2) override {}
+    int ToolSwitchState() const override { return game::kToolSwitchOn; }
+    void OfferPressToControls(int) override {}
+    void OfferReleaseToControls(int) override {}
+    bool PointerOverResetSelection() const override { return false; }
+    void SetResetSelectionReady(bool) override {}
+    void ShowHints(int) override {}
+    void SetStoreCallToAction(bool) override {}
+    void StartHintFlight(const game::GG_ELEMENT&) override {}
+    void HintUsed() override {}
+    void PlaySound(std::string_view) override {}
+};
+
+// As the gameplay scene loads a level: its settings, then its cells.
+void readLevel(fuzz::InputResources& resources, std::string_view bytes) {
+    resources.write(kLevelFile, bytes);
+    resources.write(kNumbersFile, kNumbersText);
+    resources.load();
+    const TAV::RepositoryDocument level(kLevelFile);
+    const TAV::RepositoryDocument numbers(kNumbersFile);
+    game::GG_BOARD_LOOKS looks;
+    looks.numbersLeft = TAV::childByName(numbers.root(), "numbersLeft");
+    looks.numbersUp = TAV::childByName(numbers.root(), "numbersUp");
+    game::GG_LEVEL_SETTINGS settings;
+    if (!game::ReadLevelSettings(TAV::childByName(level.root(), "settings"), kLevelFile, settings)) {
+        return;
+    }
+    game::GG_PLAY_COUNTERS counters;
+    SilentHost host;
+    game::GG_PROCESS process(counters, host);
+    process.Load(TAV::childByName(level.root(), "gElements"), settings, looks, kLevelFile);
+}
+
+void readPacks(fuzz::InputResources& resources, std::string_view bytes) {
+    resources.write(game::kDefaultPacksDescriptionFile, bytes);
+    resources.load();
+    const TAV::LocalisationTable texts;
+    game::PackDescriptionList packs;
+    game::ReadPackDescriptions(game::kDefaultPacksDescriptionFile, &texts, packs);
+}
+
+// The steps of every level, as the tutorial reads them from its element.
+void readTutorial(fuzz::InputResources& resources, std::string_view bytes) {
+    resources.write(kTutorialFile, bytes);
+    resources.load();
+    const TAV::RepositoryDocument document(kTutorialFile);
+    const pugi::xml_node root = document.root();
+    const pugi::xml_node tutorial = std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
+    for (pugi::xml_node level = TAV::childByName(tutorial, "level"); level; level = level.next_sibling("level")) {
+        const int id = TAV::readInt(level.attribute("id"), 0);
+        for (const pugi::xml_node step : level.children("step")) {
+            const game::GG_TUTORIAL_STEP read(step, id, nullptr);
+        }
+    }
+}
+
+void readConfiguration(fuzz::InputResources& resources, Reader fuzzed, std::string_view bytes) {
+    resources.write(game::kGameSettingsResource, fuzzed == kGameSettings ? bytes : kGameSettingsText);
+    resources.write(game::kEditionsResource, fuzzed == kEditions ? bytes : kEditionsText);
+    resources.write(game::kDataResource, fuzzed == kDataFile ? bytes : kDataText);
+    resources.load();
+    const std::filesystem::path userSettings =
+        fuzz::userDataFolder() / kUserFolderOfSettings / game::kUserSettingsFileName;
+    std::filesystem::create_directories(userSettings.parent_path());
+    std::ofstream(userSettings, std::ios::binary) << (fuzzed == kUserSettings ? bytes : kUserSettingsText);
+    game::GameConfiguration configuration;
+    configuration.read();
+}
+
+void readResourceList(fuzz::InputResources& resources, std::string_view bytes) {
+    resources.write(kResourceListFile, bytes);
+    resources.write(kLanguageFile, "<Workbook/>");
+    resources.write(kNumbersFile, kNumbersText);
+    resources.load();
+    game::ResourceList list;
+    list.read(kResourceListFile, "en", kArchivePassword);
+    list.remove();
+}
+
+void readTemplateProfile(fuzz::InputResources& resources, std::string_view bytes) {
+    resources.write(kTemplateProfileFile, bytes);
+    resources.load();
+    const TAV::RepositoryDocument document(kTemplateProfileFile);
+    for (const bool inApp : {false, true}) {
+        game::GG_PLAYER profile;
+        profile.readXml(document.root(), {TAV::kSaveVersionCurrent, inApp});
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::SelectedInput input;
+    if (!fuzz::selectReader(data, size, kReaders, input)) {
+        return 0;
+    }
+    fuzz::InputResources resources;
+    const Reader reader = static_cast<Reader>(input.choice);
+    switch (reader) {
+        case kLevel:
+            readLevel(resources, input.bytes);
+            break;
+        case kPacks:
+            readPacks(resources, input.bytes);
+            break;
+        case kTutorial:
+            readTutorial(resources, input.bytes);
+            break;
+        case kGameSettings:
+        case kEditions:
+        case kDataFile:
+        case kUserSettings:
+            readConfiguration(resources, reader, input.bytes);
+            break;
+        case kResourceList:
+            readResourceList(resources, input.bytes);
+            break;
+        case kTemplateProfile:
+            readTemplateProfile(resources, input.bytes);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
