@@ -65,7 +65,7 @@ int gGame::initialise() {
         objects.players->load(folder);
     }
     if (!objects.fonts->load(kFontsResource)) {
-        return fail("the font catalogue cannot be read");
+        return fail("the font catalogue \"" + std::string(kFontsResource) + "\" cannot be read");
     }
     if (objects.strings->load(kStringsResource) < 0) {
         return fail("the texts \"strings.xml\" cannot be read");
@@ -125,7 +125,7 @@ int gGame::readWorldData() {
         return -1;
     }
     if (objects.sounds->readDescription(kSoundResource) < 0) {
-        return fail("the sound catalogue cannot be read");
+        return fail("the sound catalogue \"" + std::string(kSoundResource) + "\" cannot be read");
     }
     objects.sounds->loadGroup(kMusicGroup);
     objects.sounds->loadGroup(kSoundsGroup);
@@ -147,7 +147,7 @@ int gGame::readWorldData() {
         return fail("the pack descriptions \"" + packsFile + "\" cannot be read");
     }
     if (!cursor_.load(kCursorResource)) {
-        return fail("the cursor cannot be read");
+        return fail("the cursor \"" + std::string(kCursorResource) + "\" cannot be read");
     }
     if (!objects.windows->loadList(edition().scenesFile)) {
         return fail("the window list \"" + edition().scenesFile + "\" cannot be read");

@@ -1,4 +1,5 @@
-// gGame's part of shutting down: every resource handed back, the profiles saved.
+// gGame's part of shutting down: every resource handed back, the profiles
+// saved once the game has run.
 
 #include "engine/audio/g_sound_catalogue.h"
 #include "engine/gui/windows/g_window_manager.h"
@@ -50,7 +51,11 @@ void gGame::shutdown() {
     gameObjects->sounds->releaseGroupSounds(kMusicGroup);
     gameObjects->sounds->releaseGroupSounds(kSoundsGroup);
     gameObjects->sounds->clear();
-    SaveAll();
+    // A game that never finished loading changed no profile; saving then
+    // could only replace the file with what little was read of it.
+    if (state_ == GameState::Running) {
+        SaveAll();
+    }
 }
 
 }  // namespace game

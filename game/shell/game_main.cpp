@@ -38,6 +38,7 @@ constexpr const char* kPlainRepositories[] = {"", "data"};
 constexpr const char* kArchiveRepositories[] = {"data/share/main/other", "data/share/image/gui"};
 
 std::unique_ptr<G_LOADER_SCREEN> loader;
+bool loadingFailed = false;
 
 void loadRepositories() {
     for (const char* path : kPlainRepositories) {
@@ -87,11 +88,14 @@ int handleStart(void*) {
 }
 
 // A failed loading ends the game; the player is told why on stderr and in
-// the log, not left with a window that closed by itself.
+// the log, not left with a window that closed by itself. The title never
+// opens, and the process ends with the start-up failure's status.
 void endLoading() {
     if (loader->workResult() < 0) {
         logFatalMessage("Game: loading failed, the last error was: " + lastError.str());
+        loadingFailed = true;
         tcGAME->running = false;
+        return;
     }
     gGAME->finishLoading();
     loader.reset();
@@ -181,7 +185,7 @@ int handleMain(void*) {
         return kResultStartFailed;
     }
     TC_GAME_SERVICE_ONE::run();
-    return kResultNormalRun;
+    return loadingFailed ? kResultStartFailed : kResultNormalRun;
 }
 
 // Registered before main runs, as the engine's process entry expects.

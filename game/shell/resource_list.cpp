@@ -44,12 +44,12 @@ int ResourceList::read(std::string_view resourceName, const std::string& languag
     bool found = false;
     loadEntries(resourceName, password, found);
     if (!found) {
-        TAV::reportError("Cannot load resource list \"" + std::string(resourceName) + "\"");
+        TAV::reportError("Configuration: cannot load the resource list \"" + std::string(resourceName) + "\"");
         return -1;
     }
     const std::string languageFolder = "data/" + language;
     if (!pathExists(languageFolder)) {
-        TAV::reportError("No language folder \"" + languageFolder + "\"");
+        TAV::reportError("Configuration: no language folder \"" + languageFolder + "\"");
         return -1;
     }
     TAV::tcREPOSITORY->loadRepository(languageFolder.c_str(), password.c_str());

@@ -35,7 +35,8 @@ int readUserSettings(const std::string& path, StartupSettings& settings) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(path.c_str());
     if (!parsed) {
-        TAV::reportError("Cannot read \"" + path + "\": " + parsed.description());
+        TAV::reportError("Configuration: cannot read \"" + path + "\": " + parsed.description() +
+                         "; the settings of \"game.xml\" apply");
         return kUserSettingsDamaged;
     }
     const pugi::xml_node root = document.document_element();
