@@ -152,6 +152,10 @@ int gGame::readWorldData() {
     if (!objects.windows->loadList(edition().scenesFile)) {
         return fail("the window list \"" + edition().scenesFile + "\" cannot be read");
     }
+    // Without its first screen the game would run with nothing to see or click.
+    if (objects.windows->find(kTitleWindow) == nullptr) {
+        return fail("the window list \"" + edition().scenesFile + "\" gives no \"" + kTitleWindow + "\" window");
+    }
     return edition().inappFile.empty() ? 1 : readPurchaseOverlay();
 }
 
