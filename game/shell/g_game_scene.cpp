@@ -10,6 +10,7 @@
 #include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
+#include "game/shell/second_chance_coins.h"
 #include "game/shell/screens/menus/level_finish_screen.h"
 
 namespace game {
@@ -17,11 +18,18 @@ namespace game {
 namespace {
 
 constexpr const char* kFinishWindow = "GP_Finish";
+constexpr std::string_view kSecondChanceProduct = "second_chance";
 
 // The trophy of that name when it can be judged by one measured value.
 TAV::gTrophy* singleConditionTrophy(std::string_view name) {
     TAV::gTrophy* trophy = gameObjects != nullptr ? gameObjects->trophies->find(name) : nullptr;
     return trophy != nullptr && trophy->conditions.size() == 1 ? trophy : nullptr;
+}
+
+// In the coin edition: the profile that would pay for `product` when it is
+// the second chance; null otherwise.
+GG_PLAYER* secondChanceBuyer(const gGame& game, std::string_view product) {
+    return product == kSecondChanceProduct && gameObjects != nullptr ? game.currentPlayer() : nullptr;
 }
 
 void runFadedAction(void* action) { (*static_cast<std::function<void()>*>(action))(); }
@@ -78,11 +86,31 @@ void gGame::PrepareFinishWindow(const GG_LEVEL_RESULTS& results) {
 }
 
 std::optional<std::u16string> gGame::ProductPrice(std::string_view product) const {
+    if (!InAppEdition()) {
+        GG_PLAYER* buyer = secondChanceBuyer(*this, product);
+        return buyer != nullptr ? std::optional(secondChancePriceText(
+                                      secondChanceOffer(*buyer, *gameObjects->storeItems), Texts()))
+                                : std::nullopt;
+    }
     const TAV::TC_IGP_PRODUCT* found = TAV::TC_IGP_MANAGER::instance()->findByName(product);
     return found != nullptr ? std::optional(TAV::utf8ToUtf16(found->price)) : std::nullopt;
 }
 
-bool gGame::StartPurchase(std::string_view product) { return TAV::TC_IGP_MANAGER::instance()->purchase(product); }
+bool gGame::StartPurchase(std::string_view product) {
+    if (InAppEdition()) {
+        return TAV::TC_IGP_MANAGER::instance()->purchase(product);
+    }
+    // Without a purchase service only the second chance is bought here, paid
+    // in coins (or from one bought earlier in the shop) and delivered at once.
+    GG_PLAYER* buyer = secondChanceBuyer(*this, product);
+    if (buyer == nullptr || !payForSecondChance(*buyer, *gameObjects->storeItems)) {
+        return false;
+    }
+    deliverProduct(std::string(product));
+    gameObjects->windows->refreshAll();
+    SaveAll();
+    return true;
+}
 
 void gGame::FadeOut(std::function<void()> whenFaded) {
     whenFadedOut_ = std::move(whenFaded);

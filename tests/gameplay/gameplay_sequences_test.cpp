@@ -213,6 +213,26 @@ TEST_F(LossTest, BuyingTheSecondChanceContinuesTheSameBoardWithoutErrors) {
     EXPECT_TRUE(Cell(0, 1).Resolved());
 }
 
+TEST_F(LossTest, ARefusedOrCancelledPurchaseAsksTheSecondChanceQuestionAgain) {
+    G_WINDOW_CONFIRM& offer = shell.AddConfirm(kSecondChance);
+    G_WINDOW_CONFIRM& buy = shell.AddConfirm(kSecondChanceBuy);
+    shell.purchasesStart = false;
+    ASSERT_TRUE(LoadHeart());
+    LoseInOneLine();
+    for (const int answer : {kConfirmYesId, kConfirmNoId}) {
+        offer.onControlEvent(kConfirmNoId);
+        RunSeconds(3.0f);
+        ASSERT_NE(shell.windows.findOpen(kSecondChanceBuy), nullptr);
+        buy.onControlEvent(answer);
+        RunSeconds(3.0f);
+        EXPECT_NE(shell.windows.findOpen(kSecondChance), nullptr) << "answer " << answer;
+        EXPECT_EQ(shell.windows.findOpen(kSecondChanceBuy), nullptr) << "answer " << answer;
+        EXPECT_EQ(Scene().counters.inputBlocked, 1) << "the lost board stays closed";
+        EXPECT_EQ(Scene().counters.errors, 3);
+    }
+    EXPECT_EQ(shell.purchases, std::vector<std::string>{"second_chance"}) << "only the buy answer tries to pay";
+}
+
 TEST_F(LossTest, ContinuingABoardTheLosingLineCompletedWinsAtOnce) {
     shell.player.setCount("errors", 1);
     ASSERT_TRUE(LoadHeart());

@@ -50,7 +50,7 @@ void RecordingShell::TestTrophy(std::string_view name, float value) {
 
 bool RecordingShell::StartPurchase(std::string_view product) {
     purchases.emplace_back(product);
-    return true;
+    return purchasesStart;
 }
 
 G_WINDOW_CONFIRM& RecordingShell::AddConfirm(const std::string& name) {

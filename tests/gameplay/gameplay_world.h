@@ -64,6 +64,8 @@ public:
     std::vector<std::pair<std::string, double>> trophies;
     std::optional<GG_LEVEL_RESULTS> finishResults;
     std::vector<std::string> purchases;
+    // False: every purchase is refused (too few coins, no purchase service).
+    bool purchasesStart = true;
     float trophyHold = 0.0f;
     int saves = 0;
     int levelListsShown = 0;
