@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"ZeroBlockHeight", levelXml({{"#."}, "1 0"}), "block size"},
         BrokenLevel{"HugeGrid", withAttribute("grid", "100000 100000"), "larger than"},
         BrokenLevel{"ZeroCellSize", withAttribute("elSize", "0 10"), "cell size"},
+        // Found by fuzzing: the board's length overflowed an int.
+        BrokenLevel{"HugeCellSize", withAttribute("elSize", "10 1e30"), "cell size larger than"},
+        BrokenLevel{"InfiniteCellSize", withAttribute("elSize", "inf 10"), "cell size larger than"},
+        BrokenLevel{"HugeBlockShift", withAttribute("shiftBlock", "2147483647 0"), "block shift larger than"},
+        BrokenLevel{"HugeNegativeBlockShift", withAttribute("shiftBlock", "0 -2147483648"), "block shift larger than"},
         BrokenLevel{"UnknownCellType", levelXml({{"#?"}}).replace(levelXml({{"#?"}}).find("101"), 3, "102"),
                     "unknown type 102"},
         BrokenLevel{"NoCells", "<l><settings elSize=\"10 10\" grid=\"1 1\" block=\"1 1\" shiftBlock=\"0 0\" "

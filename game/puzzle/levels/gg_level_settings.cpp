@@ -13,6 +13,10 @@ namespace {
 constexpr int kPairTokens = 2;
 // Far beyond any playable board; keeps the cell count well inside int.
 constexpr int kMaximumGridSide = 1000;
+// Pixels, far beyond any screen; with the grid side they keep the board's
+// length in pixels well inside int.
+constexpr float kMaximumCellSize = 4096.0f;
+constexpr int kMaximumBlockShift = 4096;
 
 bool fail(std::string_view levelName, const std::string& why) {
     TAV::reportError("Level: the file \"" + std::string(levelName) + "\" " + why);
@@ -24,6 +28,8 @@ bool readPair(pugi::xml_node element, const char* name, PAIR& value, PARSER pars
     const pugi::xml_attribute attribute = element.attribute(name);
     return attribute && parser(TAV::readText(attribute), value) >= kPairTokens;
 }
+
+bool beyond(int value, int limit) { return value < -limit || value > limit; }
 
 int blocksAlong(int cells, int blockCells) { return (cells + blockCells - 1) / blockCells; }
 
@@ -76,7 +82,8 @@ bool readPictures(pugi::xml_node element, GG_LEVEL_SETTINGS& read, std::string_v
 }
 
 // The board needs a complete, positive grid, positive block and cell sizes;
-// anything else would divide by zero or lay out no cell.
+// anything else would divide by zero or lay out no cell. Cell sizes and block
+// shifts beyond any screen would overflow the board's length.
 bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
     if (read.grid.x <= 0 || read.grid.y <= 0) {
         return fail(levelName, "has a grid without cells");
@@ -86,6 +93,13 @@ bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
     }
     if (!(read.elSize.x > 0.0f) || !(read.elSize.y > 0.0f)) {
         return fail(levelName, "has a cell size of 0 or less");
+    }
+    if (!(read.elSize.x <= kMaximumCellSize) || !(read.elSize.y <= kMaximumCellSize)) {
+        return fail(levelName, "has a cell size larger than " + std::to_string(static_cast<int>(kMaximumCellSize)) +
+                                   " pixels");
+    }
+    if (beyond(read.shiftBlock.x, kMaximumBlockShift) || beyond(read.shiftBlock.y, kMaximumBlockShift)) {
+        return fail(levelName, "has a block shift larger than " + std::to_string(kMaximumBlockShift) + " pixels");
     }
     if (read.block.x <= 0 || read.block.y <= 0) {
         return fail(levelName, "has a block size of 0 or less");
