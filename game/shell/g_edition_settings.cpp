@@ -29,7 +29,7 @@ pugi::xml_node findEdition(pugi::xml_node root, std::string_view edition) {
 }
 
 int failEdition(std::string_view edition, const std::string& why) {
-    TAV::reportError("Edition \"" + std::string(edition) + "\": " + why);
+    TAV::reportError("Configuration: the edition \"" + std::string(edition) + "\" " + why);
     return -1;
 }
 
@@ -65,14 +65,14 @@ int platformFromText(std::string_view text) {
 int gEditionSettings::read(pugi::xml_node root, std::string_view edition) {
     const pugi::xml_node element = findEdition(root, edition);
     if (!element) {
-        return failEdition(edition, "not listed");
+        return failEdition(edition, "is not listed");
     }
     if (std::string_view(element.name()) != "edition") {
-        return failEdition(edition, "listed as <" + std::string(element.name()) + ">, not <edition>");
+        return failEdition(edition, "is listed as \"" + std::string(element.name()) + "\", not as \"edition\"");
     }
     for (const char* child : kRequiredChildren) {
         if (!childByName(element, child)) {
-            return failEdition(edition, "no <" + std::string(child) + ">");
+            return failEdition(edition, "has no \"" + std::string(child) + "\"");
         }
     }
     fill(element);

@@ -33,12 +33,12 @@ bool gGame::StartLevel(int levelId, int packId) {
     }
     currentPack_ = findPackDescription(packId);
     if (currentPack_ == nullptr) {
-        TAV::reportError("Game: no pack " + std::to_string(packId) + " to start a level of");
+        TAV::reportError("Shell: there is no pack " + std::to_string(packId) + " to start a level of");
         return false;
     }
     currentLevel_ = findTemplateLevel(templatePlayer_, packId, levelId);
     if (currentLevel_ == nullptr) {
-        TAV::reportError("Game: pack " + std::to_string(packId) + " has no level " + std::to_string(levelId));
+        TAV::reportError("Shell: pack " + std::to_string(packId) + " has no level " + std::to_string(levelId));
         return false;
     }
     if (!gameplay_->Load(LevelFileName(*currentPack_, *currentLevel_))) {

@@ -35,14 +35,14 @@ constexpr const char* kDefaultPlayerName = "player";
 constexpr float kPlaylistCheckInterval = 2.5f;
 
 int fail(const std::string& what) {
-    TAV::reportError("Game: " + what);
+    TAV::reportError("Shell: " + what);
     return -1;
 }
 
 int readLeaderboards(const std::string& resourceName, LeaderboardList& leaderboards) {
     const TAV::RepositoryDocument document(resourceName);
     if (!document.loaded()) {
-        return fail("the leaderboard file \"" + resourceName + "\" cannot be had");
+        return fail("the leaderboard file \"" + resourceName + "\" cannot be read");
     }
     for (pugi::xml_node entry : document.root().children()) {
         const pugi::xml_attribute name = entry.attribute("name");
@@ -91,7 +91,8 @@ int gGame::readTutorial() {
     const pugi::xml_node root = document.root();
     const pugi::xml_node tutorial = std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
     if (!tutorial) {
-        return fail("the tutorial \"" + edition().tutorialFile + "\" cannot be had or has no <tutorial>");
+        TAV::reportError("Tutorial: the file \"" + edition().tutorialFile + "\" cannot be read or has no \"tutorial\"");
+        return -1;
     }
     tutorialDescription_.reset();
     tutorialDescription_.append_copy(tutorial);
@@ -101,7 +102,7 @@ int gGame::readTutorial() {
 int gGame::readTemplatePlayer(const TAV::SaveFormat& format) {
     const TAV::RepositoryDocument document(edition().playerFile);
     if (!document.loaded()) {
-        return fail("the template profile \"" + edition().playerFile + "\" cannot be had");
+        return fail("the template profile \"" + edition().playerFile + "\" cannot be read");
     }
     templatePlayer_.readXml(document.root(), format);
     return 1;
@@ -110,7 +111,7 @@ int gGame::readTemplatePlayer(const TAV::SaveFormat& format) {
 void gGame::readInAppProducts() {
     const TAV::RepositoryDocument document(edition().inappFile);
     if (!document.loaded()) {
-        fail("the in-app products \"" + edition().inappFile + "\" cannot be had");
+        fail("the in-app products \"" + edition().inappFile + "\" cannot be read");
         return;
     }
     TAV::TC_IGP_MANAGER* purchases = TAV::TC_IGP_MANAGER::instance();
@@ -131,7 +132,7 @@ int gGame::readWorldData() {
     objects.sounds->loadGroup(kSoundsGroup);
     const TAV::RepositoryDocument store(edition().storeFile);
     if (!store.loaded()) {
-        return fail("the store \"" + edition().storeFile + "\" cannot be had");
+        return fail("the store \"" + edition().storeFile + "\" cannot be read");
     }
     objects.storeItems->read(store.root());
     if (objects.trophies->read(edition().trophiesFile) < 0) {

@@ -17,7 +17,7 @@ namespace {
 constexpr std::array kRequiredSettings{"company", "product", "edition", "lang"};
 
 int failRead(std::string_view resourceName, const std::string& why) {
-    TAV::reportError("Configuration \"" + std::string(resourceName) + "\": " + why);
+    TAV::reportError("Configuration: the file \"" + std::string(resourceName) + "\" " + why);
     return -1;
 }
 
@@ -39,12 +39,12 @@ int GameConfiguration::read(std::string_view resourceName) {
 int GameConfiguration::readGameSettings(std::string_view resourceName) {
     const TAV::RepositoryDocument document(resourceName);
     if (!document.loaded()) {
-        return failRead(resourceName, "cannot load");
+        return failRead(resourceName, "cannot be read");
     }
     const pugi::xml_node root = document.root();
     for (const char* child : kRequiredSettings) {
         if (!TAV::childByName(root, child)) {
-            return failRead(resourceName, "no <" + std::string(child) + ">");
+            return failRead(resourceName, "has no \"" + std::string(child) + "\"");
         }
     }
     startup.company = valueOf(root, "company");
@@ -58,7 +58,7 @@ int GameConfiguration::readGameSettings(std::string_view resourceName) {
 int GameConfiguration::readEdition() {
     const TAV::RepositoryDocument document(kEditionsResource);
     if (!document.loaded()) {
-        return failRead(kEditionsResource, "cannot load");
+        return failRead(kEditionsResource, "cannot be read");
     }
     return edition.read(document.root(), startup.edition);
 }
@@ -66,7 +66,7 @@ int GameConfiguration::readEdition() {
 int GameConfiguration::readDataFile() {
     const TAV::RepositoryDocument document(kDataResource);
     if (!document.loaded()) {
-        return failRead(kDataResource, "cannot load");
+        return failRead(kDataResource, "cannot be read");
     }
     if (screenBars_ != nullptr) {
         screenBars_->load(TAV::childByName(document.root(), "ear"));

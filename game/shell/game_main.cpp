@@ -92,7 +92,7 @@ int handleStart(void*) {
 // opens, and the process ends with the start-up failure's status.
 void endLoading() {
     if (loader->workResult() < 0) {
-        logFatalMessage("Game: loading failed, the last error was: " + lastError.str());
+        logFatalMessage("Shell: loading failed; the last error was: " + lastError.str());
         loadingFailed = true;
         tcGAME->running = false;
         return;

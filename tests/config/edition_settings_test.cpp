@@ -76,11 +76,12 @@ TEST_F(EditionSettingsTest, FirstMatchUnderAnotherElementNameFails) {
     const std::string editions = editionXml("pc", "wrong.xml", "", "release") + editionXml("pc", "right.xml");
     EXPECT_EQ(readEditions(editions, "pc"), -1);
     EXPECT_EQ(settings.scenesFile, "");
-    EXPECT_NE(TAV::lastError.find("release"), std::string::npos) << TAV::lastError;
+    EXPECT_EQ(TAV::lastError.find("Configuration: the edition \"pc\" is listed as \"release\""), 0u) << TAV::lastError;
 }
 
 TEST_F(EditionSettingsTest, UnlistedEditionFails) {
     EXPECT_EQ(readEditions(editionXml("mac", "scenes.xml"), "pc"), -1);
+    EXPECT_EQ(TAV::lastError.find("Configuration: the edition \"pc\" is not listed"), 0u) << TAV::lastError;
 }
 
 class MissingChildTest : public EditionSettingsTest, public ::testing::WithParamInterface<const char*> {};

@@ -60,7 +60,8 @@ TEST_P(MissingSettingTest, FailsTheConfiguration) {
     writeAndLoad();
     GameConfiguration configuration;
     EXPECT_EQ(configuration.read(), -1);
-    EXPECT_NE(TAV::lastError.find(GetParam()), std::string::npos) << TAV::lastError;
+    EXPECT_EQ(TAV::lastError.find("Configuration: the file \"game.xml\" has no \"" + std::string(GetParam()) + "\""), 0u)
+        << TAV::lastError;
 }
 
 INSTANTIATE_TEST_SUITE_P(RequiredSettings, MissingSettingTest,
@@ -73,6 +74,8 @@ TEST_P(MissingFileTest, FailsTheConfiguration) {
     writeAndLoad();
     GameConfiguration configuration;
     EXPECT_EQ(configuration.read(), -1);
+    EXPECT_EQ(TAV::lastError.find("Configuration: the file \""), 0u) << TAV::lastError;
+    EXPECT_NE(TAV::lastError.find("\" cannot be read"), std::string::npos) << TAV::lastError;
 }
 
 INSTANTIATE_TEST_SUITE_P(RequiredFiles, MissingFileTest,
@@ -112,6 +115,7 @@ TEST_F(ConfigurationTest, DamagedPerUserFileIsReportedAndIgnored) {
     ASSERT_EQ(configuration.read(), 1);
     EXPECT_TRUE(configuration.startup.fullscreen) << "the setting of the game's own file stays";
     EXPECT_EQ(configuration.startup.saveVersion, 65536);
+    EXPECT_EQ(TAV::lastError.find("Configuration: cannot read \""), 0u) << TAV::lastError;
     EXPECT_NE(TAV::lastError.find("game.xml"), std::string::npos) << TAV::lastError;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/hooks.h"
 #include "tests/gameplay/gameplay_world.h"
 
 namespace game::testing {
@@ -59,6 +60,8 @@ struct LoadFailure {
     const char* name;
     std::function<void(RecordingShell&, GameplayWorld&)> arrange;
     const char* level;
+    // How the reported error begins: the module, then what went wrong.
+    const char* message;
 };
 
 class LoadFailureTest : public GameplayWorld, public ::testing::WithParamInterface<LoadFailure> {
@@ -72,6 +75,7 @@ public:
 TEST_P(LoadFailureTest, LeavesTheSceneWithoutALevel) {
     GetParam().arrange(shell, *this);
     EXPECT_FALSE(Scene().Load(GetParam().level));
+    EXPECT_EQ(TAV::lastError.find(GetParam().message), 0u) << TAV::lastError;
     EXPECT_FALSE(Scene().active);
     EXPECT_TRUE(Scene().levelPath.empty());
     EXPECT_EQ(Scene().player, nullptr);
@@ -87,15 +91,19 @@ void writeBroken(GameplayWorld& world, const char* file, const char* text) {
 }
 
 const LoadFailure kLoadFailures[] = {
-    {"NoProfile", [](RecordingShell& shell, GameplayWorld&) { shell.hasPlayer = false; }, kHeartLevel},
-    {"NoPackProgress", [](RecordingShell& shell, GameplayWorld&) { shell.packId = 7; }, kHeartLevel},
-    {"NoLevelProgress", [](RecordingShell& shell, GameplayWorld&) { shell.levelId = 9; }, kHeartLevel},
-    {"NoLevelFile", [](RecordingShell&, GameplayWorld&) {}, "data/share/levels missing.xml"},
+    {"NoProfile", [](RecordingShell& shell, GameplayWorld&) { shell.hasPlayer = false; }, kHeartLevel,
+     "Gameplay: no profile is chosen"},
+    {"NoPackProgress", [](RecordingShell& shell, GameplayWorld&) { shell.packId = 7; }, kHeartLevel,
+     "Gameplay: the profile has no progress for pack 7"},
+    {"NoLevelProgress", [](RecordingShell& shell, GameplayWorld&) { shell.levelId = 9; }, kHeartLevel,
+     "Gameplay: the profile has no progress for pack 0, level 9"},
+    {"NoLevelFile", [](RecordingShell&, GameplayWorld&) {}, "data/share/levels missing.xml",
+     "Gameplay: the level \"data/share/levels missing.xml\" cannot be read"},
     {"LevelWithoutSettings",
      [](RecordingShell&, GameplayWorld& world) {
          writeBroken(world, "level.xml", "<level><gElements><e type='100'/></gElements></level>");
      },
-     "data/share/broken level.xml"},
+     "data/share/broken level.xml", "Level: the file \"data/share/broken level.xml\""},
     {"AmbientWithoutRewardCounter",
      [](RecordingShell&, GameplayWorld& world) {
          writeBroken(world, "ambient.xml",
@@ -105,7 +113,7 @@ const LoadFailure kLoadFailures[] = {
                      "</error_panel></ambient>");
          static_cast<LoadFailureTest&>(world).Files().controls.ambient = "data/share/broken ambient.xml";
      },
-     kHeartLevel},
+     kHeartLevel, "Ambient: \"sunime\""},
     {"NumbersWithoutColumnLook",
      [](RecordingShell&, GameplayWorld& world) {
          writeBroken(world, "numbers.xml",
@@ -113,11 +121,33 @@ const LoadFailure kLoadFailures[] = {
                      "shift_first='0 0'/></numbers>");
          static_cast<LoadFailureTest&>(world).Files().numbers = "data/share/broken numbers.xml";
      },
-     kHeartLevel},
+     kHeartLevel, "Level: the file \"data/share/levels heart.xml\" cannot be shown: the clue numbers' look"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gameplay, LoadFailureTest, ::testing::ValuesIn(kLoadFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadTest, AMissingControlFileIsReportedByTheControlItNames) {
+    constexpr const char* kAbsent = "data/share/main/GameProcess absent.xml";
+    const struct {
+        const char* GameplayControlFiles::*file;
+        const char* message;
+    } cases[] = {
+        {&GameplayControlFiles::hintButton, "Gameplay: the hint button's file \""},
+        {&GameplayControlFiles::pause, "Gameplay: the pause button's file \""},
+        {&GameplayControlFiles::storeButton, "Gameplay: the store button's file \""},
+        {&GameplayControlFiles::resetSelection, "Gameplay: the reset tray's file \""},
+    };
+    for (const auto& c : cases) {
+        GG_GAMEPLAY_CONTROLS controls;
+        GameplayControlFiles missing;
+        missing.*c.file = kAbsent;
+        TAV::lastError.clear();
+        EXPECT_FALSE(controls.Load(Scene(), missing, shell.StoreButtonSwitch())) << c.message;
+        EXPECT_EQ(TAV::lastError.find(c.message), 0u) << TAV::lastError;
+        EXPECT_NE(TAV::lastError.find(kAbsent), std::string::npos) << TAV::lastError;
+    }
+}
 
 TEST_F(LoadTest, MissingSettingsKeepTheDefaultRewardsAndHints) {
     files.settings = "data/share/main/GameProcess absent.xml";

@@ -35,7 +35,7 @@ bool GG_GAMEPLAY_CONTROLS::LoadToolSwitch(const char* ambientFile) {
     toolSwitch = nullptr;
     const RepositoryDocument document(ambientFile);
     if (!document.loaded()) {
-        reportError(std::string("GameplayControls: the file \"") + ambientFile + "\" cannot be read");
+        reportError(std::string("Gameplay: the controls' file \"") + ambientFile + "\" cannot be read");
         return false;
     }
     std::unique_ptr<TC_GUI_OBJECT> control =

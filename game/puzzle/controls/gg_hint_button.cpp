@@ -35,7 +35,7 @@ GG_HINT_BUTTON::GG_HINT_BUTTON() {
 bool GG_HINT_BUTTON::Load(const char* resourceName) {
     const RepositoryDocument document(resourceName);
     if (!document.loaded()) {
-        reportError(std::string("HintButton: the file \"") + resourceName + "\" cannot be read");
+        reportError(std::string("Gameplay: the hint button's file \"") + resourceName + "\" cannot be read");
         return false;
     }
     const pugi::xml_node root = document.root();

@@ -11,7 +11,7 @@ using namespace TAV;
 bool GG_PAUSE::Load(const char* resourceName) {
     const RepositoryDocument document(resourceName);
     if (!document.loaded()) {
-        reportError(std::string("Pause: the file \"") + resourceName + "\" cannot be read");
+        reportError(std::string("Gameplay: the pause button's file \"") + resourceName + "\" cannot be read");
         return false;
     }
     ReadButton(document.root());

@@ -21,7 +21,7 @@ void readColorAttribute(pugi::xml_node element, const char* name, TS_COLOR& colo
 bool GG_RESET_SELECTION::Load(const char* resourceName) {
     const RepositoryDocument document(resourceName);
     if (!document.loaded()) {
-        reportError(std::string("ResetSelection: the file \"") + resourceName + "\" cannot be read");
+        reportError(std::string("Gameplay: the reset tray's file \"") + resourceName + "\" cannot be read");
         return false;
     }
     const pugi::xml_node root = document.root();

@@ -12,7 +12,7 @@ using namespace TAV;
 bool GG_STORE_BUTTON::Load(const char* resourceName) {
     const RepositoryDocument document(resourceName);
     if (!document.loaded()) {
-        reportError(std::string("StoreButton: the file \"") + resourceName + "\" cannot be read");
+        reportError(std::string("Gameplay: the store button's file \"") + resourceName + "\" cannot be read");
         return false;
     }
     const pugi::xml_node root = document.root();
