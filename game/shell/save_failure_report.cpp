@@ -11,7 +11,7 @@ void SaveFailureReport::failed(const std::string& folder, const std::string& rea
     }
     reported_ = true;
     const std::string where = folder.empty() ? std::string() : " in the folder \"" + folder + "\"";
-    TAV::reportError("Game: progress cannot be saved" + where + ": " + reason);
+    TAV::reportError("Shell: progress cannot be saved" + where + ": " + reason);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ TEST(SaveFailureReport, RepeatedFailuresAreReportedOnceUntilASaveWorks) {
     report.failed("/home/ann/.local/share/Tavrine Games/Picture Cross/", "Permission denied");
     EXPECT_EQ(TAV::lastError.writeCount(), before + 1);
     EXPECT_EQ(TAV::lastError.str(),
-              "Game: progress cannot be saved in the folder \"/home/ann/.local/share/Tavrine Games/Picture Cross/\": "
+              "Shell: progress cannot be saved in the folder \"/home/ann/.local/share/Tavrine Games/Picture Cross/\": "
               "Permission denied");
     report.failed("/home/ann/.local/share/Tavrine Games/Picture Cross/", "Permission denied");
     report.failed("/home/ann/.local/share/Tavrine Games/Picture Cross/", "No space left on device");
@@ -23,7 +23,7 @@ TEST(SaveFailureReport, RepeatedFailuresAreReportedOnceUntilASaveWorks) {
     report.saved();
     report.failed("", "the desktop names no folder for application data");
     EXPECT_EQ(TAV::lastError.writeCount(), before + 2);
-    EXPECT_EQ(TAV::lastError.str(), "Game: progress cannot be saved: the desktop names no folder for application data");
+    EXPECT_EQ(TAV::lastError.str(), "Shell: progress cannot be saved: the desktop names no folder for application data");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNotice = "Game: progress cannot be saved";
+constexpr const char* kNotice = "Shell: progress cannot be saved";
 
 class UnwritableUserFolder : public ::testing::Test {
 protected:
