@@ -47,7 +47,8 @@ public:
 private:
     bool readAttributes(pugi::xml_node element);
     bool readElements(pugi::xml_node element);
-    void readArea(std::string_view text);
+    // False (the area unchanged) for sizes beyond any screen.
+    bool readArea(std::string_view text);
 
     std::string textureName_;
     TC_PARTICLE_SYSTEM_EX system_;

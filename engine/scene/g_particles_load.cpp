@@ -2,6 +2,7 @@
 // system from emitting or its particles from ever dying keep their defaults.
 #include "engine/scene/g_particles.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/render/tc_mesh.h"
@@ -16,6 +17,11 @@ namespace TAV {
 namespace {
 
 constexpr size_t kPairTokens = 2;
+// Pixels, far beyond any screen: birth positions are whole pixels, and an
+// area beyond this (or not a number) cannot give them.
+constexpr float kLargestArea = 1048576.0f;
+
+bool withinArea(float size) { return std::fabs(size) <= kLargestArea; }
 
 TS_POINT screenSize() {
     return tcGAME != nullptr ? tcGAME->resolution
@@ -91,27 +97,38 @@ bool G_PARTICLES::readAttributes(pugi::xml_node element) {
         readPair(readText(gravity), system_.gravity);
     }
     if (const pugi::xml_attribute area = element.attribute("area")) {
-        readArea(readText(area));
+        if (!readArea(readText(area))) {
+            refuse(textureName_, "area", readText(area));
+            sound = false;
+        }
     }
     return sound;
 }
 
-void G_PARTICLES::readArea(std::string_view text) {
+bool G_PARTICLES::readArea(std::string_view text) {
     const std::vector<std::string> tokens = split(text, ' ');
     if (tokens.empty()) {
-        return;
+        return true;
     }
     const TS_POINT screen = screenSize();
     const float centreX = static_cast<float>(screen.x) / 2.0f;
     const float centreY = static_cast<float>(screen.y) / 2.0f;
     ParticleArea& area = system_.area;
     if (tokens.size() < kPairTokens) {
-        area = {centreX, centreY, 0.0f, 0.0f, parseFloat(tokens[0])};
-        return;
+        const float radius = parseFloat(tokens[0]);
+        if (!withinArea(radius)) {
+            return false;
+        }
+        area = {centreX, centreY, 0.0f, 0.0f, radius};
+        return true;
     }
-    const float halfWidth = parseFloat(tokens[0]) / 2.0f;
-    const float halfHeight = parseFloat(tokens[1]) / 2.0f;
-    area = {centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight, 0.0f};
+    const float width = parseFloat(tokens[0]);
+    const float height = parseFloat(tokens[1]);
+    if (!withinArea(width) || !withinArea(height)) {
+        return false;
+    }
+    area = {centreX - width / 2.0f, centreY - height / 2.0f, centreX + width / 2.0f, centreY + height / 2.0f, 0.0f};
+    return true;
 }
 
 bool G_PARTICLES::readElements(pugi::xml_node element) {

@@ -96,6 +96,10 @@ TEST_F(GParticlesTest, SenselessValuesKeepTheirDefaultsWithAnError) {
         {R"(<p texture="star.png" maxCount="-1"/>)", "maxCount"},
         {R"(<p texture="star.png"><lifetime>-2</lifetime></p>)", "lifetime"},
         {R"(<p texture="star.png"><lifetime>zero</lifetime></p>)", "lifetime"},
+        // Found by fuzzing: birth positions beyond int came from such areas.
+        {R"(<p texture="star.png" area="1e30 1e30"/>)", "area"},
+        {R"(<p texture="star.png" area="200 -3e38"/>)", "area"},
+        {R"(<p texture="star.png" area="1e9"/>)", "area"},
     };
     for (const Case& c : cases) {
         G_PARTICLES fresh;
@@ -108,6 +112,8 @@ TEST_F(GParticlesTest, SenselessValuesKeepTheirDefaultsWithAnError) {
         EXPECT_EQ(system.frequency(), 1.0f) << c.xml;
         EXPECT_EQ(system.maxCount, 8096) << c.xml;
         EXPECT_EQ(system.particleTemplate.lifetime, 2.0f) << c.xml;
+        EXPECT_EQ(system.area.x1, 0.0f) << c.xml;
+        EXPECT_EQ(system.area.radius, 0.0f) << c.xml;
     }
 }
 
