@@ -56,11 +56,16 @@ else
     corpus=$(mktemp -d)
     log=$(mktemp)
     seeds=$(tests/fuzz/seed_corpus.sh "$name" build/run/Resources "$password" "$corpus")
+    # Extreme numbers rarely come from mutation alone.
+    dictionary=()
+    case "$name" in
+      description | game_data) dictionary=(-dict=tests/fuzz/xml_values.dict) ;;
+    esac
     # A finding (crash, leak, undefined behaviour, input slower than 10 s, more
     # than 2 GB) stops the suite; its input is kept in build-fuzz/.
     if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 TMPDIR=$scratch \
       "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
-      -artifact_prefix=build-fuzz/"$name"- "$corpus" >"$log" 2>&1; then
+      -artifact_prefix=build-fuzz/"$name"- "${dictionary[@]}" "$corpus" >"$log" 2>&1; then
       tail -n 40 "$log"
       exit 1
     fi

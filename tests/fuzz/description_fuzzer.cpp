@@ -23,6 +23,7 @@
 #include "engine/resources/localisation_table.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
 #include "engine/scene/g_particles.h"
 #include "tests/fuzz/fuzz_render.h"
 #include "tests/fuzz/fuzz_resources.h"
@@ -42,6 +43,10 @@ constexpr const char16_t* kMeasuredText = u"Picture Cross 0123 \u00e4\u00df";
 // Sprite and particle descriptions sit anywhere in a file: every element up
 // to this many is read as both.
 constexpr int kMaxDescriptionElements = 64;
+// What is read is also run a little, as the game runs it: values the reader
+// lets through must not break the first frames.
+constexpr int kFramesRun = 3;
+constexpr float kFrameStep = 1.0f / 60.0f;
 
 volatile int sink = 0;
 
@@ -64,6 +69,11 @@ public:
             nineSlice.loadFromXml(node);
             TAV::G_PARTICLES particles;
             particles.load(node);
+            particles.system().emitting = true;
+            for (int frame = 0; frame < kFramesRun; ++frame) {
+                animation.update();
+                particles.system().update();
+            }
         }
         return ++visited_ < kMaxDescriptionElements;
     }
@@ -182,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::InputResources resources;
     fuzz::useRecordingDevice(resources.repository);
+    TAV::frameDelta = kFrameStep;
     switch (input.choice) {
         case kWindow:
             readWindow(resources, input.bytes);
