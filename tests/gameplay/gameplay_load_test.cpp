@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/tc_repository.h"
 #include "engine/runtime/hooks.h"
 #include "tests/gameplay/gameplay_world.h"
 
@@ -54,6 +55,19 @@ TEST_F(LoadTest, LoadingOverAShownLevelLetsItsPicturesBeBoundAgain) {
     ASSERT_TRUE(Scene().resourcesLoaded);
     ASSERT_TRUE(LoadHeart());
     EXPECT_FALSE(Scene().resourcesLoaded);
+}
+
+// Levels played one after another hold only the last one's documents and
+// pictures: what a level released is freed when the next one loads.
+TEST_F(LoadTest, LoadingOverAShownLevelFreesWhatTheLastOneReleased) {
+    TAV::tcREPOSITORY->collect();
+    ASSERT_TRUE(LoadHeart());
+    const int releasedByOneLoad = TAV::tcREPOSITORY->releasableCount();
+    for (int level = 0; level < 3; ++level) {
+        Scene().LoadResources();
+        ASSERT_TRUE(LoadHeart());
+    }
+    EXPECT_EQ(TAV::tcREPOSITORY->releasableCount(), releasedByOneLoad);
 }
 
 struct LoadFailure {

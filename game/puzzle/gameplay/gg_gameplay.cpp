@@ -5,6 +5,7 @@
 
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/resources/repository_document.h"
+#include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"
@@ -38,6 +39,12 @@ bool GG_GAMEPLAY::Load(std::string_view levelName) {
     // The new level brings new pictures: the old ones go, and the caller's
     // LoadResources binds the new ones instead of finding them "loaded".
     ReleaseResources();
+    // What the last level released (its pictures, the documents it was read
+    // from) is freed now: levels played one after another through "next"
+    // pass no window unload that would collect it, and it piled up.
+    if (tcREPOSITORY != nullptr) {
+        tcREPOSITORY->collect();
+    }
     counters.inputBlocked = 0;
     counters.finished = 0;
     if (!FindProgress() || !LoadLevel(levelName)) {
