@@ -77,7 +77,7 @@ protected:
     // Runs frames until the runner leaves Running, or until it asks the game
     // to close when `stopAtClose`; the journal gets one entry per frame.
     ScriptRunner::State play(const std::string& text, bool stopAtClose = true) {
-        constexpr int kLimit = 1000;
+        constexpr int kLimit = 10000;
         const ParsedScript script = parseScript(text);
         EXPECT_EQ(script.error, "");
         runner_ = std::make_unique<ScriptRunner>(script.commands, target);
@@ -252,18 +252,22 @@ TEST_F(ScriptRunnerTest, DismissClicksEachTimeTheWindowShowsAndGoesOnOnceItStays
             runner.frame();
         }
     };
+    const auto clicks = [&] { return std::count(target.frames.begin(), target.frames.end(), "up1 512,494"); };
     playFrames(kDismissQuietFrames / 2);
     target.openWindows.insert("Trophy_Get");
     playFrames(kDismissSettleFrames + 4);
     EXPECT_EQ(target.frames.back(), "up1 512,494") << "the button is clicked once the window has settled";
-    playFrames(kDismissCloseFrames / 2);
-    EXPECT_EQ(runner.currentLine(), 1) << "the script waits while the window closes";
+    playFrames(kDismissSettleFrames);
+    EXPECT_EQ(clicks(), 1);
+    playFrames(kDismissSettleFrames + 3);
+    EXPECT_EQ(clicks(), 2) << "the next announcement, open at once, is clicked too";
     target.openWindows.clear();
-    playFrames(kDismissQuietFrames);
+    playFrames(kDismissSettleFrames + kDismissQuietFrames / 2);
     EXPECT_EQ(runner.currentLine(), 1) << "another announcement may still come";
-    playFrames(2);
-    EXPECT_EQ(runner.currentLine(), 2);
-    EXPECT_EQ(std::count(target.frames.begin(), target.frames.end(), "up1 512,494"), 1);
+    playFrames(kDismissQuietFrames);
+    EXPECT_NE(runner.currentLine(), 1);
+    EXPECT_EQ(std::count(target.frames.begin(), target.frames.end(), "keydown 32"), 1);
+    EXPECT_EQ(clicks(), 2);
 }
 
 TEST_F(ScriptRunnerTest, MeasuresAreReportedAndExpectationsCompareWithThem) {
@@ -304,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"solve\n", "line 1: no level with a closed filled cell is being played", kExitExpectation},
         FailingScript{"mistakes 1\n", "line 1: the board has 0 closed empty cells, not 1", kExitExpectation},
         FailingScript{"hint\n", "line 1: no level is being played, so there is no hint button", kExitExpectation},
-        FailingScript{"dismiss Title 1 1\n", "line 1: the window \"Title\" did not close after a click on its button",
+        FailingScript{"dismiss Title 1 1\n", "line 1: the window \"Title\" is still open after 50 clicks on its button "
+                      "(open: \"Title\", \"Title_Top\")",
                       kExitExpectation},
         FailingScript{"expect memory within 5% of start\n", "line 1: nothing was measured as \"start\"",
                       kExitExpectation},

@@ -32,6 +32,7 @@ readonly chance_buy="512 489"
 readonly chance_give_up="702 489"
 readonly chance_buy_yes="412 489"
 readonly packs_next_page="952 394"
+readonly packs_previous_page="72 394"
 # Level cards: five to a row, three rows a page; pack cards three a page.
 readonly level_origin_x=272 level_origin_y=272 level_step=120 levels_per_row=5 levels_per_page=15
 readonly pack_origin_x=252 pack_y=380 pack_step=260 packs_per_page=3
@@ -45,6 +46,8 @@ level=0
 plays=0
 wins=0
 at_finish=0
+# The packs screen keeps the page it showed last, for every profile.
+packs_page=0
 
 emit() { printf '%s\n' "$*" >>"$script"; }
 note() { printf '%s\n' "$*" >>"$model"; }
@@ -110,9 +113,13 @@ open_pack() {
     leave_finish
     pack=$1
     level=0
-    local page=$((pack / packs_per_page)) turn
-    for ((turn = 0; turn < page; turn++)); do
+    local page=$((pack / packs_per_page))
+    for ((; packs_page < page; packs_page++)); do
         emit "click $packs_next_page"
+        settle
+    done
+    for ((; packs_page > page; packs_page--)); do
+        emit "click $packs_previous_page"
         settle
     done
     emit "click $((pack_origin_x + pack_step * (pack % packs_per_page))) $pack_y"

@@ -85,7 +85,6 @@ ScriptRunner::Progress ScriptRunner::begin(const ScriptCommand& command) {
             return planHint(command);
         case CommandKind::Dismiss:
             framesLeft_ = kDismissQuietFrames;
-            dismissClicked_ = false;
             dismissals_ = 0;
             break;
         case CommandKind::Key:
@@ -264,35 +263,27 @@ ScriptRunner::Progress ScriptRunner::planHint(const ScriptCommand& command) {
 }
 
 // Clicks the window's button each time it shows (after it has settled) and
-// goes on once it has stayed away for a moment: announcements may queue.
+// goes on once it has stayed away for a moment. Announcements queue: the
+// next may open in the very frame the last one closed, so a window still
+// open a moment after the click is simply clicked again.
 ScriptRunner::Progress ScriptRunner::advanceDismiss(const ScriptCommand& command) {
     if (!actions_.empty()) {
         actions_.front()(target_);
         actions_.pop_front();
         return Progress::Busy;
     }
-    const bool open = target_.windowOpen(command.text);
-    if (dismissClicked_) {
-        if (open) {
-            return framesLeft_-- > 0 ? Progress::Busy
-                                     : fail(lineLabel(command.line) + ": the window \"" + command.text +
-                                                "\" did not close after a click on its button",
-                                            kExitExpectation);
-        }
-        dismissClicked_ = false;
-        framesLeft_ = kDismissQuietFrames;
-    }
-    if (!open) {
+    if (!target_.windowOpen(command.text)) {
         return framesLeft_-- > 0 ? Progress::Busy : Progress::Done;
     }
     if (++dismissals_ > kMostDismissals) {
-        return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" keeps coming back",
+        return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" is still open after " +
+                        std::to_string(kMostDismissals) + " clicks on its button" + openList(),
                     kExitExpectation);
     }
     actions_.insert(actions_.end(), kDismissSettleFrames, [](ReplayTarget&) {});
     planClick(command.to);
-    dismissClicked_ = true;
-    framesLeft_ = kDismissCloseFrames;
+    actions_.insert(actions_.end(), kDismissSettleFrames, [](ReplayTarget&) {});
+    framesLeft_ = kDismissQuietFrames;
     return Progress::Busy;
 }
 

@@ -22,11 +22,10 @@ inline constexpr int kDragSteps = 6;
 // Frames between two wrong fills, so each error shows before the next.
 inline constexpr int kMistakeGapFrames = kFramesPerSecond / 3;
 // "dismiss": how long a window must stay away before the script goes on,
-// how long it shows before its button is clicked, how long it may take to
-// close, and how often it may come back.
+// how long it shows before and after a click on its button, and how many
+// clicks it may take.
 inline constexpr int kDismissQuietFrames = kFramesPerSecond;
 inline constexpr int kDismissSettleFrames = kFramesPerSecond;
-inline constexpr int kDismissCloseFrames = 5 * kFramesPerSecond;
 inline constexpr int kMostDismissals = 50;
 // How often "settle" looks at the live sources while it holds the game.
 inline constexpr int kSettlePollMilliseconds = 10;
@@ -87,7 +86,6 @@ private:
     int failureStatus_ = 0;
     std::map<std::string, int64_t> measured_;
     std::function<void(const std::string&)> reporter_;
-    bool dismissClicked_ = false;
     int dismissals_ = 0;
 };
 
