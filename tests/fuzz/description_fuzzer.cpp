@@ -49,6 +49,7 @@ constexpr int kFramesRun = 3;
 constexpr float kFrameStep = 1.0f / 60.0f;
 
 volatile int sink = 0;
+volatile float floatSink = 0.0f;
 
 enum Reader : int { kWindow, kSprites, kFontCatalogue, kGlyphTable, kWorkbook, kTrophies, kStore, kSounds, kCursor, kValues, kReaders };
 
@@ -95,8 +96,8 @@ public:
 
 private:
     static void convert(std::string_view text) {
-        sink = sink + TAV::parseInt(text) + static_cast<int>(TAV::parseUnsigned(text)) +
-               static_cast<int>(TAV::parseFloat(text)) + (TAV::parseBool(text) ? 1 : 0);
+        sink = TAV::parseInt(text) ^ static_cast<int>(TAV::parseUnsigned(text)) ^ (TAV::parseBool(text) ? 1 : 0);
+        floatSink = TAV::parseFloat(text);
     }
 
     int visited_ = 0;
