@@ -47,6 +47,19 @@ TEST_F(SimpleSliderTest, DraggingTheKnobStopsAtBothEnds) {
     EXPECT_FALSE(slider->dragging);
 }
 
+// Found by fuzzing: the knob's whole-pixel centre went through an int.
+TEST_F(SimpleSliderTest, ASliderPlacedFarOffScreenKeepsItsValueOnTheTrack) {
+    buildForm(R"(<SIMPLESLIDER ID="5" PROGRESS="data/gui button.png" RUNNER="data/gui other.png">)"
+              R"(<POSITION>3000000000 100</POSITION></SIMPLESLIDER>)");
+    auto* far = dynamic_cast<TC_GUI_SIMPLE_SLIDER*>(form.findById(5));
+    ASSERT_NE(far, nullptr);
+    far->setValue(0.5f);
+    // Floats 256 pixels apart at 3e9 cannot hold the middle of a 34-pixel
+    // travel, but the value must stay on the track.
+    EXPECT_GE(far->value, 0.0f);
+    EXPECT_LE(far->value, 1.0f);
+}
+
 TEST_F(SimpleSliderTest, APressOnTheTrackMovesTheKnobThereAndStartsTheDrag) {
     moveTo(kRightEnd, kTrackY + 5);
     pressLeft();

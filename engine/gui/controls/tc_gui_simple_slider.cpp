@@ -2,6 +2,7 @@
 #include "engine/gui/controls/tc_gui_simple_slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gui/controls/gui_track_and_knob.h"
 
@@ -23,7 +24,9 @@ float TC_GUI_SIMPLE_SLIDER::leftEnd() const {
 
 void TC_GUI_SIMPLE_SLIDER::placeKnob(float screenX) {
     const float left = leftEnd();
-    float centre = static_cast<float>(static_cast<int>(std::max(screenX, left)));
+    // Whole pixels; truncating in float keeps a slider placed far off screen
+    // (by its description) clear of integer overflow.
+    float centre = std::trunc(std::max(screenX, left));
     centre = std::min(centre, left + travel);
     value = travel > 0.0f ? (centre - left) / travel : 0.0f;
     knobMesh->transform()->position.x = value * travel - travel / 2.0f;
