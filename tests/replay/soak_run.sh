@@ -33,10 +33,10 @@ figure() {
 last_level=$(awk '$4 == "records" && $5 ~ /^level_/ { name = $5 } END { print name }' "$work/replay.out")
 
 echo "soak ($size): $(awk '$1 == "plays" { print $2 }' "$work/soak.model") levels played, $(grep -c '^won' "$work/soak.model") won"
-echo "wall time: $(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.1f s", b - a }'); $(tail -n 1 "$work/replay.out" | sed 's/^picture-cross-replay: //')"
+echo "wall time: $(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.1f s", b - a }'); $(tail -n 1 "$work/replay.out" | sed 's/^picture-cross-replay: //; s/;.*//')"
 echo "resident size: $(figure memory after_ten_levels) kB after 10 levels, $(figure memory at_end) kB at the end"
 echo "records loaded: $(figure records first_level) after level 1, $(figure records "$last_level") after the last level"
-echo "live sound sources once quiet: $(figure sources once_quiet) (the music's stream)"
+echo "live sound sources once quiet: $(figure sources once_quiet) (the music's stream); after the game stopped: $(tail -n 1 "$work/replay.out" | awk '{ print $(NF - 3) }')"
 if ((status != 0)); then
     echo "the replay failed with status $status:" >&2
     cat "$work/replay.err" >&2

@@ -14,6 +14,7 @@
 #include "tools/common/tool_main.h"
 #include "tools/replay/game_probe.h"
 #include "tools/replay/interruption.h"
+#include "tools/replay/process_figures.h"
 #include "tools/replay/replay_exit.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
@@ -67,8 +68,14 @@ int runGame(const ParsedScript& script, const ReplayOptions& options, const RunF
         const int gameResult = TAV::callCallback(TAV::onMain);
         probe.detach();
         status = judge(gameResult, runner, probe, options.script);
-        std::printf("%s: %u frames, %.2f s of game time\n", kToolName, probe.frames(),
-                    static_cast<double>(probe.frames()) / kFramesPerSecond);
+        // Shutdown stops every sound: a source still counted is one whose
+        // sound forgot to give it back.
+        const int64_t sourcesLeft = liveSoundSources();
+        if (status == kExitDone && sourcesLeft != 0) {
+            status = complain(kExitExpectation, std::to_string(sourcesLeft) + " sound sources outlived the game");
+        }
+        std::printf("%s: %u frames, %.2f s of game time; %lld sound sources left\n", kToolName, probe.frames(),
+                    static_cast<double>(probe.frames()) / kFramesPerSecond, static_cast<long long>(sourcesLeft));
     }
     TAV::platform::install(nullptr);
     return status;
