@@ -175,6 +175,7 @@ public:
     void SaveProfiles() override { SaveAll(); }
     std::optional<std::u16string> ProductPrice(std::string_view product) const override;
     bool StartPurchase(std::string_view product) override;
+    bool CanBuy(std::string_view product) const override;
     void FadeOut(std::function<void()> whenFaded) override;
     void ShowLevelList() override;
     void CloseTutorial() override;

@@ -112,6 +112,15 @@ bool gGame::StartPurchase(std::string_view product) {
     return true;
 }
 
+bool gGame::CanBuy(std::string_view product) const {
+    if (InAppEdition()) {
+        const TAV::TC_IGP_PRODUCT* found = TAV::TC_IGP_MANAGER::instance()->findByName(product);
+        return found != nullptr && found->available;
+    }
+    GG_PLAYER* buyer = secondChanceBuyer(*this, product);
+    return buyer != nullptr && canPay(secondChanceOffer(*buyer, *gameObjects->storeItems));
+}
+
 void gGame::FadeOut(std::function<void()> whenFaded) {
     whenFadedOut_ = std::move(whenFaded);
     FadeTransition(&runFadedAction, &whenFadedOut_);

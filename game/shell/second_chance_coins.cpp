@@ -41,6 +41,10 @@ SecondChanceOffer secondChanceOffer(const GG_PLAYER& profile, const TAV::gStoreI
     return offer;
 }
 
+bool canPay(const SecondChanceOffer& offer) {
+    return offer.payment == SecondChancePayment::FromStock || offer.payment == SecondChancePayment::WithCoins;
+}
+
 bool payForSecondChance(GG_PLAYER& profile, const TAV::gStoreItemList& store) {
     const SecondChanceOffer offer = secondChanceOffer(profile, store);
     switch (offer.payment) {

@@ -26,6 +26,8 @@ struct SecondChanceOffer {
 
 // What a second chance costs the profile now.
 SecondChanceOffer secondChanceOffer(const GG_PLAYER& profile, const TAV::gStoreItemList& store);
+// The profile can pay for the offer now.
+bool canPay(const SecondChanceOffer& offer);
 // Pays as offered; false when the profile cannot pay or the store sells none.
 bool payForSecondChance(GG_PLAYER& profile, const TAV::gStoreItemList& store);
 // The buy question's price line; empty when nothing is sold.

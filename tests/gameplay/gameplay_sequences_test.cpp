@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/controls/tc_gui_button5.h"
 #include "tests/gameplay/gameplay_world.h"
 
 namespace game::testing {
@@ -18,6 +19,12 @@ constexpr const char* kSecondChance = "Confirm_SecondChance";
 constexpr const char* kSecondChanceBuy = "Confirm_SecondChanceBuy";
 constexpr const char* kRestartFinish = "Confirm_Restart_Finish";
 constexpr const char* kRestartNoHealth = "Confirm_Restart_NoHealth";
+
+// The buy question's "buy" button (id 3), hung into a bare confirm window.
+TC_GUI_OBJECT& AddBuyButton(G_WINDOW_CONFIRM& buy) {
+    buy.form.attach(*buy.form.root, std::make_unique<TC_GUI_BUTTON5>(kConfirmYesId, "buy.png"));
+    return *buy.form.findById(kConfirmYesId);
+}
 
 struct GateCase {
     const char* name;
@@ -196,12 +203,14 @@ TEST_F(LossTest, AnsweringYesToRestartGivesAFreshBoardAndItsTutorial) {
 TEST_F(LossTest, BuyingTheSecondChanceContinuesTheSameBoardWithoutErrors) {
     G_WINDOW_CONFIRM& offer = shell.AddConfirm(kSecondChance);
     G_WINDOW_CONFIRM& buy = shell.AddConfirm(kSecondChanceBuy);
+    TC_GUI_OBJECT& buyButton = AddBuyButton(buy);
     shell.AddConfirm(kRestartFinish);
     ASSERT_TRUE(LoadHeart());
     LoseInOneLine();
     ASSERT_NE(shell.windows.findOpen(kSecondChance), nullptr);
     EXPECT_EQ(shell.windows.findOpen(kRestartFinish), nullptr);
     offer.onControlEvent(kConfirmNoId);
+    EXPECT_TRUE(buyButton.enabled);
     buy.onControlEvent(kConfirmYesId);
     ASSERT_EQ(shell.purchases, std::vector<std::string>{"second_chance"});
     Scene().ContinueLevel();
@@ -216,6 +225,7 @@ TEST_F(LossTest, BuyingTheSecondChanceContinuesTheSameBoardWithoutErrors) {
 TEST_F(LossTest, ARefusedOrCancelledPurchaseAsksTheSecondChanceQuestionAgain) {
     G_WINDOW_CONFIRM& offer = shell.AddConfirm(kSecondChance);
     G_WINDOW_CONFIRM& buy = shell.AddConfirm(kSecondChanceBuy);
+    TC_GUI_OBJECT& buyButton = AddBuyButton(buy);
     shell.purchasesStart = false;
     ASSERT_TRUE(LoadHeart());
     LoseInOneLine();
@@ -223,6 +233,7 @@ TEST_F(LossTest, ARefusedOrCancelledPurchaseAsksTheSecondChanceQuestionAgain) {
         offer.onControlEvent(kConfirmNoId);
         RunSeconds(3.0f);
         ASSERT_NE(shell.windows.findOpen(kSecondChanceBuy), nullptr);
+        EXPECT_FALSE(buyButton.enabled) << "a purchase that cannot start is not offered";
         buy.onControlEvent(answer);
         RunSeconds(3.0f);
         EXPECT_NE(shell.windows.findOpen(kSecondChance), nullptr) << "answer " << answer;

@@ -46,6 +46,7 @@ public:
     void SaveProfiles() override { ++saves; }
     std::optional<std::u16string> ProductPrice(std::string_view) const override { return std::nullopt; }
     bool StartPurchase(std::string_view product) override;
+    bool CanBuy(std::string_view) const override { return purchasesStart; }
     void FadeOut(std::function<void()> whenFaded) override { whenFaded(); }
     void ShowLevelList() override { ++levelListsShown; }
     void CloseTutorial() override {}

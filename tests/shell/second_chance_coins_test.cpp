@@ -55,6 +55,7 @@ TEST(SecondChanceForCoins, UsesOneHeldFirstThenPaysThePrice) {
         profile.setCount(kSecondChance, c.held);
         profile.statistics.score = c.coins;
         EXPECT_EQ(secondChanceOffer(profile, store).payment, c.payment) << c.situation;
+        EXPECT_EQ(canPay(secondChanceOffer(profile, store)), c.paid) << c.situation;
         EXPECT_EQ(payForSecondChance(profile, store), c.paid) << c.situation;
         EXPECT_EQ(profile.count(kSecondChance), c.heldAfter) << c.situation;
         EXPECT_EQ(profile.statistics.score, c.coinsAfter) << c.situation;

@@ -61,6 +61,7 @@ public:
     void SaveProfiles() override {}
     std::optional<std::u16string> ProductPrice(std::string_view) const override { return std::nullopt; }
     bool StartPurchase(std::string_view) override { return false; }
+    bool CanBuy(std::string_view) const override { return false; }
     void FadeOut(std::function<void()>) override {}
     void ShowLevelList() override {}
     void CloseTutorial() override {}

@@ -120,6 +120,8 @@ private:
     static int TryOpenFinish(void* scene);
     void OfferRestart();
     TAV::G_WINDOW_CONFIRM* OpenConfirm(std::string_view name, TAV::UserCallback<void(int)> answer);
+    // The buy question's price line, and its buy button only when it can be paid.
+    void ShowSecondChancePrice(TAV::G_WINDOW_CONFIRM& buy);
     static void SecondChanceAnswer(void* scene, int answer);
     static void SecondChanceBuyAnswer(void* scene, int answer);
     static void RestartNoHealthAnswer(void* scene, int answer);

@@ -79,16 +79,24 @@ void GG_GAMEPLAY::SecondChanceAnswer(void* scene, int answer) {
         }
     } else if (answer == kAnswerNo) {
         G_WINDOW_CONFIRM* buy = self.OpenConfirm(kSecondChanceBuyWindow, {&GG_GAMEPLAY::SecondChanceBuyAnswer, scene});
-        const std::optional<std::u16string> price = self.shell_.ProductPrice(kSecondChanceProduct);
-        auto* label = buy != nullptr && price ? dynamic_cast<TC_GUI_WLABEL*>(buy->form.findById(kPriceLabelId)) : nullptr;
-        if (label != nullptr) {
-            label->text = *price;
-        }
-        if (buy == nullptr) {
+        if (buy != nullptr) {
+            self.ShowSecondChancePrice(*buy);
+        } else {
             self.OfferSecondChance();
         }
     } else {
         self.LeaveLevel(Leave::LevelList);
+    }
+}
+
+void GG_GAMEPLAY::ShowSecondChancePrice(G_WINDOW_CONFIRM& buy) {
+    const std::optional<std::u16string> price = shell_.ProductPrice(kSecondChanceProduct);
+    if (auto* label = dynamic_cast<TC_GUI_WLABEL*>(buy.form.findById(kPriceLabelId)); label != nullptr && price) {
+        label->text = *price;
+    }
+    // A player who cannot pay sees the price with the buy button disabled.
+    if (TC_GUI_OBJECT* buyButton = buy.form.findById(kConfirmYesId)) {
+        buyButton->setEnabled(shell_.CanBuy(kSecondChanceProduct));
     }
 }
 

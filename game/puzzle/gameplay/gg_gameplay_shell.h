@@ -63,6 +63,9 @@ public:
     virtual std::optional<std::u16string> ProductPrice(std::string_view product) const = 0;
     // False when the purchase cannot start.
     virtual bool StartPurchase(std::string_view product) = 0;
+    // False when buying the product now cannot start: too few coins, or the
+    // purchase service does not offer it.
+    virtual bool CanBuy(std::string_view product) const = 0;
 
     // Fades the screen out and runs `whenFaded` under the fade.
     virtual void FadeOut(std::function<void()> whenFaded) = 0;
