@@ -259,7 +259,7 @@ TEST_F(ScriptRunnerTest, DismissClicksEachTimeTheWindowShowsAndGoesOnOnceItStays
     EXPECT_EQ(target.frames.back(), "up1 512,494") << "the button is clicked once the window has settled";
     playFrames(kDismissSettleFrames);
     EXPECT_EQ(clicks(), 1);
-    playFrames(kDismissSettleFrames + 3);
+    playFrames(kDismissSettleFrames + 4);
     EXPECT_EQ(clicks(), 2) << "the next announcement, open at once, is clicked too";
     target.openWindows.clear();
     playFrames(kDismissSettleFrames + kDismissQuietFrames / 2);

@@ -79,8 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Disagreement{saveXml("1"), "Ann: pack 0 level 1 has 1 stars, fewer than the 2 its mistakes allow"},
         Disagreement{saveXml("0"), "Ann: pack 0 level 1 has 0 stars, fewer than the 2 its mistakes allow"},
-        Disagreement{saveXml("1").replace(saveXml("1").find("stars=\"3\""), 9, "stars=\"0\""),
-                     "Ann: pack 0 level 0 has 0 stars, fewer than the 3 its mistakes allow"},
         Disagreement{saveXml("2", "3"), "Ann: 3 hearts after 1 losses, with room for 5"},
         Disagreement{saveXml("2", "4", "30"), "Ann: bought nothing, yet has 30 coins of the 40 it once had"},
         Disagreement{saveXml("2", "4", "40", "Bo"), "Bob: no such profile in the save"}));

@@ -130,7 +130,9 @@ open_pack() {
 # The level's card on the first page of the pack's levels.
 open_level() {
     local place=$((level % levels_per_page))
-    emit "click $((level_origin_x + level_step * (place % levels_per_row))) $((level_origin_y + level_step * (place / levels_per_row)))"
+    local x=$((level_origin_x + level_step * (place % levels_per_row)))
+    local y=$((level_origin_y + level_step * (place / levels_per_row)))
+    emit "click $x $y"
     emit "until window Levels closed timeout 5s"
     settle
     if ((pack == 0 && level == 0)); then

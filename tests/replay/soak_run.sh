@@ -31,12 +31,17 @@ figure() {
     awk -v figure="$1" -v name="$2" '$4 == figure && $5 == name { value = $6 } END { print value }' "$work/replay.out"
 }
 last_level=$(awk '$4 == "records" && $5 ~ /^level_/ { name = $5 } END { print name }' "$work/replay.out")
+# The replay's last line: "picture-cross-replay: N frames, S s of game time; K sound sources left".
+summary=$(tail -n 1 "$work/replay.out" | sed 's/^picture-cross-replay: //')
+played=$(awk '$1 == "plays" { print $2 }' "$work/soak.model")
+wall=$(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.1f s", b - a }')
 
-echo "soak ($size): $(awk '$1 == "plays" { print $2 }' "$work/soak.model") levels played, $(grep -c '^won' "$work/soak.model") won"
-echo "wall time: $(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.1f s", b - a }'); $(tail -n 1 "$work/replay.out" | sed 's/^picture-cross-replay: //; s/;.*//')"
+echo "soak ($size): $played levels played, $(grep -c '^won' "$work/soak.model") won"
+echo "wall time: $wall; ${summary%%;*}"
 echo "resident size: $(figure memory after_ten_levels) kB after 10 levels, $(figure memory at_end) kB at the end"
 echo "records loaded: $(figure records first_level) after level 1, $(figure records "$last_level") after the last level"
-echo "live sound sources once quiet: $(figure sources once_quiet) (the music's stream); after the game stopped: $(tail -n 1 "$work/replay.out" | awk '{ print $(NF - 3) }')"
+echo "live sound sources once quiet: $(figure sources once_quiet) (the music's stream);" \
+    "after the game stopped: $(awk '{ print $(NF - 3) }' <<<"$summary")"
 if ((status != 0)); then
     echo "the replay failed with status $status:" >&2
     cat "$work/replay.err" >&2
