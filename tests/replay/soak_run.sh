@@ -2,7 +2,8 @@
 # A soak run: writes the plan (soak_plan.sh), plays it in the real game
 # headless, checks the save it leaves against the plan's model and prints
 # the figures: levels played, wall time, resident size, loaded records,
-# live sound sources, the save check. Fails when the run or the check fails.
+# live sound sources, the save check; then lets the game read and write the
+# save once more. Fails when the run or a check fails.
 # Usage: soak_run.sh short|long REPLAY SAVE_TOOL SAVE_CHECK WORK_DIR
 set -euo pipefail
 
@@ -51,3 +52,16 @@ fi
 save="$work/user/Tavrine Games/Picture Cross/players.save"
 "$save_tool" dump "$save" >"$work/save.xml"
 "$save_check" "$work/soak.model" "$work/save.xml"
+
+# The game once more on the same folder: it reads the save, and the save it
+# writes on the way out must say the same, but for the countdown of a heart
+# being refilled, which runs on while the game runs.
+"$replay" "$here/soak_reload.txt" --user "$work/user" >"$work/reload.out" 2>&1
+"$save_tool" dump "$save" >"$work/save_reloaded.xml"
+without_countdown() { sed 's/ countdown="[^"]*"//' "$1"; }
+if ! cmp -s <(without_countdown "$work/save.xml") <(without_countdown "$work/save_reloaded.xml"); then
+    echo "save check: the save changed when the game read and wrote it again:" >&2
+    diff "$work/save.xml" "$work/save_reloaded.xml" | head -n 20 >&2
+    exit 1
+fi
+echo "save check: read and written again by the game, unchanged"
