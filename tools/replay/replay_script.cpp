@@ -23,6 +23,7 @@ constexpr int kMostCoordinate = 100000;
 constexpr int64_t kMostMistakes = 1000;
 constexpr int64_t kMostRepeats = 100000;
 constexpr int64_t kMostFigure = int64_t{1} << 40;
+constexpr int64_t kMostPercent = 100;
 
 // Control bytes of a file that is no script would garble the terminal.
 std::string printable(std::string word) {
@@ -268,7 +269,7 @@ private:
         if (words.size() == 6 && words[2] == "within" && percent.size() > 1 && percent.back() == '%' &&
             words[4] == "of") {
             command.relative = true;
-            command.amount = readCount(percent.substr(0, percent.size() - 1), 0, 100);
+            command.amount = readCount(percent.substr(0, percent.size() - 1), 0, kMostPercent);
             command.text = words[5];
         } else if (words.size() == 5 && words[2] == "at" && words[3] == "most") {
             command.amount = readCount(words[4], 0, kMostFigure);
