@@ -33,13 +33,14 @@ protected:
     fs::path gameFolder() const { return gameFolderIn(user()); }
 
     // One line on the run's output (the tool prints every reported error) and
-    // one in its log, each naming the folder and the reason.
+    // one in its log, naming the folder and the reason.
     void expectOneNotice(const ReplayOutcome& outcome, const std::string& reason) const {
         EXPECT_EQ(linesHolding(outcome.output, kNotice), 1u) << outcome.output;
-        EXPECT_EQ(linesHolding(outcome.log, kNotice), 1u) << outcome.log;
-        const std::string notice = std::string(kNotice) + " in the folder \"" + gameFolder().string();
-        EXPECT_EQ(linesHolding(outcome.log, notice), 1u) << outcome.log;
-        EXPECT_EQ(linesHolding(outcome.log, reason), 1u) << outcome.log;
+        ASSERT_EQ(linesHolding(outcome.log, kNotice), 1u) << outcome.log;
+        const std::string fromNotice = outcome.log.substr(outcome.log.find(kNotice));
+        const std::string notice = fromNotice.substr(0, fromNotice.find('\n'));
+        EXPECT_NE(notice.find("in the folder \"" + gameFolder().string()), std::string::npos) << notice;
+        EXPECT_NE(notice.find(reason), std::string::npos) << notice;
     }
 
     TAV::testing::TemporaryFolder folder{"pc-unwritable-"};
