@@ -103,6 +103,7 @@ TEST_F(KilledSave, EveryKillLeavesTheOldOrTheNewProfilesAndAtMostOneTemporary) {
         ASSERT_LE(leftovers, 1u) << "kill " << kill;
         killsInsideASave += static_cast<int>(leftovers);
     }
+    RecordProperty("kills_inside_a_save", killsInsideASave);
     EXPECT_GT(killsInsideASave, 0) << "no kill landed inside a save; the test proved nothing";
 
     std::string error;
