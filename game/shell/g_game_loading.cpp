@@ -147,6 +147,10 @@ int gGame::readWorldData() {
     if (!ReadPackDescriptions(packsFile, objects.strings.get(), packDescriptions_)) {
         return fail("the pack descriptions \"" + packsFile + "\" cannot be read");
     }
+    // A wrong root or entries all incomplete read as no pack: nothing to play.
+    if (packDescriptions_.empty()) {
+        return fail("the pack descriptions \"" + packsFile + "\" describe no pack");
+    }
     if (!cursor_.load(kCursorResource)) {
         return fail("the cursor \"" + std::string(kCursorResource) + "\" cannot be read");
     }
