@@ -3,8 +3,10 @@
 // through the repository: a level file, the pack descriptions, the tutorial,
 // one of the configuration files ("game.xml", "editions.xml", "data.xml", the
 // per-user "game.xml"), the resource list and the template profile.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/resources/localisation_table.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/tc_file_system.h"
 #include "game/puzzle/gg_player.h"
 #include "game/puzzle/levels/gg_level_settings.h"
 #include "game/puzzle/levels/pack_description.h"
@@ -140,13 +143,23 @@ void readConfiguration(fuzz::InputResources& resources, Reader fuzzed, std::stri
     configuration.read();
 }
 
+// Whatever the list names, no repository may lie outside the resources
+// folder: the user folder beside it holds a file to be found by one that does.
 void readResourceList(fuzz::InputResources& resources, std::string_view bytes) {
     resources.write(kResourceListFile, bytes);
     resources.write(kLanguageFile, "<Workbook/>");
     resources.write(kNumbersFile, kNumbersText);
+    std::ofstream(fuzz::userDataFolder() / "outside.xml") << "<outside/>";
     resources.load();
     game::ResourceList list;
     list.read(kResourceListFile, "en", kArchivePassword);
+    const std::filesystem::path inside = std::filesystem::canonical(TAV::tcFILE_SYSTEM->resourcesDir());
+    for (const TAV::NamedRepository& named : resources.repository.namedRepositories()) {
+        const std::filesystem::path folder = std::filesystem::weakly_canonical(inside / named.name);
+        if (std::mismatch(inside.begin(), inside.end(), folder.begin(), folder.end()).first != inside.end()) {
+            std::abort();
+        }
+    }
     list.remove();
 }
 
