@@ -117,7 +117,7 @@ int gPlayerList::setDamagedFileAside(const std::string& folder, std::span<const 
 
 int gPlayerList::save(const std::string& folder, std::string& error) const {
     if (fileMustBeKept_) {
-        error = "\"" + folder + kSaveFileName + "\" holds profiles that could not be read or kept aside";
+        error = "\"" + folder + kSaveFileName + "\" could not be read or kept aside, so it is left as it is";
         return kFileWriteFailed;
     }
     const SaveFormat writeFormat{kSaveVersionCurrent, readFormat_.inAppEdition};

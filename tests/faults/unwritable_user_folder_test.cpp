@@ -1,6 +1,6 @@
-// A user folder the game cannot write: the game still starts and plays, says
-// once that progress cannot be saved (with the folder and the reason), and
-// leaves what is there byte for byte.
+// A user folder the game cannot write, or a save it cannot replace: the game
+// still starts and plays, says once that progress cannot be saved (with the
+// folder and the reason), and leaves what is there byte for byte.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -72,6 +72,16 @@ TEST_F(UnwritableUserFolder, FileWhereTheFolderShouldBeIsKeptAndReportedOnce) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(fileBytes(gameFolder()), standing);
     expectOneNotice(outcome, "Not a directory");
+}
+
+// A folder where "players.save" should be is neither read nor replaced.
+TEST_F(UnwritableUserFolder, FolderWhereTheSaveShouldBeIsLeftAndReportedOnce) {
+    fs::create_directories(gameFolder() / "players.save");
+
+    const ReplayOutcome outcome = play("win_first_level.txt");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_TRUE(fs::is_directory(gameFolder() / "players.save"));
+    expectOneNotice(outcome, "could not be read");
 }
 
 }  // namespace
