@@ -78,7 +78,8 @@ void PlayerStatistics::recordWin(int errors, int hintsUsed, uint32_t reward, flo
     badLevel = 0;
     score += reward;
     maxScore = std::max(maxScore, score);
-    minLevelTime = std::min(minLevelTime, seconds);
+    // 0 is a new profile's "no win yet", not a time: the first win sets it.
+    minLevelTime = minLevelTime > 0.0f ? std::min(minLevelTime, seconds) : seconds;
 }
 
 void PlayerStatistics::recordLoss() {

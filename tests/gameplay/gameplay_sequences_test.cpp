@@ -101,7 +101,7 @@ TEST_F(WinTest, ACleanWinRecordsThreeStarsStreaksAndTrophiesThenSaves) {
     EXPECT_EQ(statistics.withoutHint, 1u);
     EXPECT_EQ(statistics.withoutError, 1u);
     EXPECT_EQ(statistics.score, static_cast<uint32_t>(Scene().counters.sunimeEarned));
-    EXPECT_NEAR(statistics.minLevelTime, 0.0f, 1e-6f);  // a new profile's 0 stays the minimum
+    EXPECT_NEAR(statistics.minLevelTime, 2.0f, 0.1f);  // a new profile's first win sets the shortest time
     EXPECT_DOUBLE_EQ(trophyValue(shell, "tr_pack_1"), 0.5);
     EXPECT_DOUBLE_EQ(trophyValue(shell, "tr_stars_3"), 1.0);
     EXPECT_DOUBLE_EQ(trophyValue(shell, "tr_without_error"), 1.0);

@@ -102,7 +102,9 @@ TEST(PlayerStatistics, WinsAndLossesMoveTheStreaks) {
     EXPECT_EQ(statistics.badLevel, 0u);
     EXPECT_EQ(statistics.score, 16u);
     EXPECT_EQ(statistics.maxScore, 16u);
-    EXPECT_EQ(statistics.minLevelTime, 0.0f);  // a 0 minimum stays 0
+    EXPECT_EQ(statistics.minLevelTime, 20.0f);  // 0 meant no win yet: the first win set 30
+    statistics.recordWin(0, 0, 1, 12.5f);
+    EXPECT_EQ(statistics.minLevelTime, 12.5f);
 }
 
 }  // namespace
