@@ -52,6 +52,7 @@ TEST_P(MissingPainterAttribute, FailsTheLoadNamingIt) {
     look.document_element().remove_attribute(GetParam());
     GG_CLUE_PAINTER painter(kPainterColumns);
     EXPECT_FALSE(painter.Load(look.document_element(), 0, 10, 4, 2));
+    EXPECT_EQ(TAV::lastError.find("Numbers: the painter \""), 0u) << TAV::lastError;
     EXPECT_NE(TAV::lastError.find(GetParam()), std::string::npos) << TAV::lastError;
 }
 

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelLoading, IncompleteClueLookFailsTheLoad) {
     looks.numbersUp.remove_attribute("interval");
     EXPECT_FALSE(load({{"#."}}));
-    EXPECT_NE(TAV::lastError.find("pack/test level.xml"), std::string::npos) << TAV::lastError;
+    EXPECT_EQ(TAV::lastError.find("Level: the file \"pack/test level.xml\""), 0u) << TAV::lastError;
     looks.numbersUp = {};
     EXPECT_FALSE(load({{"#."}}));
 }
@@ -134,7 +134,7 @@ TEST_F(LevelLoading, MoreBonusesThanFilledCellsMakeEveryFilledCellABonus) {
     for (const GG_ELEMENT* cell : process.filledCells()) {
         EXPECT_EQ(cell->bonus, 1);
     }
-    EXPECT_NE(TAV::lastError.find("5 bonuses"), std::string::npos) << TAV::lastError;
+    EXPECT_EQ(TAV::lastError.find("Level: the file \"pack/test level.xml\" asks for 5 bonuses"), 0u) << TAV::lastError;
 }
 
 }  // namespace
