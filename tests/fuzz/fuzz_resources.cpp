@@ -16,21 +16,29 @@ namespace {
 
 constexpr const char* kUserDataFolder = "user_data";
 
-// Made once per process and removed when it exits.
-const fs::path& startFolder() {
-    static const TAV::testing::TemporaryFolder folder("pc-fuzz-");
-    static const bool ready = [] {
+// The start folder of the fuzz process with its file system: made on first
+// use, removed when the process exits.
+class ScratchFolder {
+public:
+    ScratchFolder() : folder_("pc-fuzz-") {
         // The file system changes into its resources folder; libFuzzer still
         // reads and writes its corpus by paths relative to where it started.
         std::error_code ec;
         const fs::path launchDirectory = fs::current_path(ec);
-        TAV::TC_FILE_SYSTEM::createAt(folder.path().string());
+        TAV::TC_FILE_SYSTEM::createAt(folder_.path().string());
         fs::current_path(launchDirectory, ec);
-        ::setenv("XDG_DATA_HOME", (folder.path() / kUserDataFolder).c_str(), 1);
-        return true;
-    }();
-    (void)ready;
-    return folder.path();
+        ::setenv("XDG_DATA_HOME", (folder_.path() / kUserDataFolder).c_str(), 1);
+    }
+
+    const fs::path& path() const { return folder_.path(); }
+
+private:
+    TAV::testing::TemporaryFolder folder_;
+};
+
+const fs::path& startFolder() {
+    static const ScratchFolder scratch;
+    return scratch.path();
 }
 
 void emptyFolder(const fs::path& folder) {
