@@ -148,6 +148,36 @@ TEST_F(PagesTest, AGridWithoutColumnsIsReportedAndNotLaidOut) {
     EXPECT_NE(lastError.find("cols"), std::string::npos);
 }
 
+// Found by fuzzing: such settings overflowed the layout's int sums.
+struct OutOfRangeSetting {
+    const char* attributes;
+    const char* named;
+    int perPage;
+    int pageWidth;
+};
+
+class PagesSettingTest : public PagesTest, public ::testing::WithParamInterface<OutOfRangeSetting> {};
+
+TEST_P(PagesSettingTest, IsRefusedWithAMessageAndTheGridStaysSound) {
+    pugi::xml_document document;
+    const std::string description = std::string("<gPages ") + GetParam().attributes + "><item/><item/><item/></gPages>";
+    pages.load(parseDescription(document, description));
+    EXPECT_EQ(pages.perPage, GetParam().perPage);
+    EXPECT_EQ(pages.pageWidth, GetParam().pageWidth);
+    EXPECT_TRUE(lastError.startsWith("Paged grid: ")) << lastError;
+    EXPECT_NE(lastError.find("\"" + std::string(GetParam().named) + "\""), std::string::npos) << lastError;
+    for (int index = 0; index < pages.itemCount(); ++index) {
+        EXPECT_LT(std::abs(pages.box(index).transform.position.x), 5000.0f) << "item " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PagesSettingTest,
+    ::testing::Values(OutOfRangeSetting{"cols='46341' rows='46341'", "rows", 0, 0},
+                      OutOfRangeSetting{"cols='2' rows='-3'", "rows", 0, 0},
+                      OutOfRangeSetting{"cols='2' rows='1' interval_x='2147483647'", "interval_x", 2, 200},
+                      OutOfRangeSetting{"cols='1' rows='1' turn_offset='1e30 0'", "turn_offset", 1, 100}));
+
 TEST_F(PagesTest, AMissingDescriptionFileLoadsNothing) {
     loadMainRepository();
     EXPECT_EQ(pages.loadFile("nowhere.xml"), 0);

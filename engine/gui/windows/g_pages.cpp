@@ -2,6 +2,7 @@
 #include "engine/gui/windows/g_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,37 @@ constexpr int kMouseButtonRight = 2;
 constexpr char kExampleElement[] = "gEXAMPLE";
 constexpr int kLayoutNoteValue = 4;
 constexpr size_t kSlideRectNumbers = 4;
+// Items a side, pixels between items and pixels a page turns by: far beyond
+// any screen, and within them the layout's sums stay inside int.
+constexpr int kLargestGridSide = 100;
+constexpr int kLargestInterval = 4096;
+constexpr float kLargestTurnOffset = 16384.0f;
+
+void refuseSetting(pugi::xml_attribute attribute, const std::string& consequence) {
+    reportError(std::string("Paged grid: \"") + attribute.name() + "\" " + std::string(readText(attribute)) +
+                " is out of range; " + consequence);
+}
+
+// A side outside 0 to kLargestGridSide reads as 0: the items are then not laid out.
+int readGridSide(pugi::xml_attribute attribute) {
+    const int value = readInt(attribute, 0);
+    if (value < 0 || value > kLargestGridSide) {
+        refuseSetting(attribute, "the items are not laid out");
+        return 0;
+    }
+    return value;
+}
+
+int readInterval(pugi::xml_attribute attribute, int current) {
+    const int value = readInt(attribute, current);
+    if (value < -kLargestInterval || value > kLargestInterval) {
+        refuseSetting(attribute, "the interval stays " + std::to_string(current));
+        return current;
+    }
+    return value;
+}
+
+bool withinTurnOffset(float value) { return std::fabs(value) <= kLargestTurnOffset; }
 
 bool isMouseButton(int key) {
     return key == kMouseButtonLeft || key == kMouseButtonRight;
@@ -164,15 +196,15 @@ void gPages::load(pugi::xml_node element) {
 
 void gPages::readSettings(pugi::xml_node element) {
     if (const pugi::xml_attribute columns = element.attribute("cols")) {
-        cols = readInt(columns, 0);
+        cols = readGridSide(columns);
         recount();
     }
     if (const pugi::xml_attribute rowCount = element.attribute("rows")) {
-        rows = readInt(rowCount, 0);
+        rows = readGridSide(rowCount);
         recount();
     }
-    intervalX = readInt(element.attribute("interval_x"), intervalX);
-    intervalY = readInt(element.attribute("interval_y"), intervalY);
+    intervalX = readInterval(element.attribute("interval_x"), intervalX);
+    intervalY = readInterval(element.attribute("interval_y"), intervalY);
     if (const pugi::xml_attribute type = element.attribute("turn_type")) {
         turnType = parseTurnType(readText(type));
         slideEffect->turnType = turnType;
@@ -183,7 +215,13 @@ void gPages::readSettings(pugi::xml_node element) {
         turnSpeed = 0.0f;
     }
     turnOffset = {static_cast<float>(windowScreenSize.x), static_cast<float>(windowScreenSize.y)};
-    parseVector2(readText(element.attribute("turn_offset")), turnOffset);
+    TS_VECTOR2 offset = turnOffset;
+    parseVector2(readText(element.attribute("turn_offset")), offset);
+    if (withinTurnOffset(offset.x) && withinTurnOffset(offset.y)) {
+        turnOffset = offset;
+    } else {
+        refuseSetting(element.attribute("turn_offset"), "a page turns by the screen's size");
+    }
     slideEffect->turnOffset = turnOffset;
     slideEffect->slideRect = readSlideRect(element.attribute("slide_rect"));
     slideEffect->computeLimits();
