@@ -2,7 +2,8 @@
 // first byte picks the reader, the rest is the file it reads by resource name
 // through the repository: a level file, the pack descriptions, the tutorial,
 // one of the configuration files ("game.xml", "editions.xml", "data.xml", the
-// per-user "game.xml"), the resource list and the template profile.
+// per-user "game.xml"), the resource list, the template profile and a paged
+// grid (the help pages, whose items are built from the grid's own elements).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "engine/resources/localisation_table.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
 #include "game/puzzle/gg_player.h"
 #include "game/puzzle/levels/gg_level_settings.h"
@@ -24,7 +26,9 @@
 #include "game/puzzle/tutorial/gg_tutorial_step.h"
 #include "game/shell/game_configuration.h"
 #include "game/shell/resource_list.h"
+#include "game/shell/screens/menus/g_pages_help.h"
 #include "game/shell/user_settings_file.h"
+#include "tests/fuzz/fuzz_render.h"
 #include "tests/fuzz/fuzz_resources.h"
 
 namespace {
@@ -39,6 +43,10 @@ constexpr const char* kTemplateProfileFile = "data/share/main/other player.xml";
 constexpr const char* kResourceListFile = "data/share/main/other resource_list.xml";
 constexpr const char* kLanguageFile = "data/en strings.xml";
 constexpr const char* kArchivePassword = "Lantern-Moss-4127x";
+constexpr const char* kPagedGridFile = "data/share/main/other pages_fuzzed.xml";
+// A page turn runs over a few frames.
+constexpr int kFramesRun = 3;
+constexpr float kFrameStep = 1.0f / 60.0f;
 
 // The configuration files of a sound start-up; the reader under test gets the
 // input in place of one of them.
@@ -64,6 +72,7 @@ enum Reader : int {
     kUserSettings,
     kResourceList,
     kTemplateProfile,
+    kPagedGrid,
     kReaders
 };
 
@@ -173,6 +182,23 @@ void readTemplateProfile(fuzz::InputResources& resources, std::string_view bytes
     }
 }
 
+// As a paged window reads its grid: every item laid out on its page, then
+// the pictures taken, a page turned and a few frames run.
+void readPagedGrid(fuzz::InputResources& resources, std::string_view bytes) {
+    resources.write(kPagedGridFile, bytes);
+    resources.load();
+    fuzz::useRecordingDevice(resources.repository);
+    TAV::frameDelta = kFrameStep;
+    game::gPages_Help pages;
+    pages.loadFile(kPagedGridFile);
+    pages.loadResources();
+    pages.nextPage();
+    for (int frame = 0; frame < kFramesRun; ++frame) {
+        pages.update();
+    }
+    pages.releaseResources();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -203,6 +229,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case kTemplateProfile:
             readTemplateProfile(resources, input.bytes);
+            break;
+        case kPagedGrid:
+            readPagedGrid(resources, input.bytes);
             break;
         default:
             break;

@@ -72,6 +72,7 @@ case "$target" in
     seed 5 "$resources/data/data.xml"
     seed 7 "$other/resource_list.xml"
     seed 8 "$other/player.xml"
+    seed 9 "$other"/pages_*.xml
     ;;
 esac
 seed - "$here/corpus/$target"/*
