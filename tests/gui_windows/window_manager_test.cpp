@@ -235,9 +235,9 @@ TEST_F(WindowManagerTest, ListLoadingNeedsAFactory) {
     EXPECT_NE(lastError.find("factory"), std::string::npos);
 }
 
-// A window that missed the pointer's moves: it was still opening, or a
-// window above took the move. A press must still find the button under the
-// pointer, without another move first.
+// A button that missed the pointer's move onto it: its window was still
+// opening, a window above took the move, or the move stopped at the button
+// it left first. A press must still find it, without another move first.
 void movePointer(G_WINDOW_MANAGER& manager, TC_INPUT& input, int x, int y) {
     input.endUpdate();
     input.mouseMove(x, y);
@@ -252,7 +252,6 @@ struct MissedMoveCase {
 class PressAfterMissedMoveTest : public WindowManagerTest, public ::testing::WithParamInterface<MissedMoveCase> {
 protected:
     static constexpr int kMenuButton = 7;
-    static constexpr int kOverlayButton = 8;
 };
 
 TEST_P(PressAfterMissedMoveTest, ClicksTheButtonUnderThePointer) {
@@ -260,13 +259,17 @@ TEST_P(PressAfterMissedMoveTest, ClicksTheButtonUnderThePointer) {
     loadMainRepository();
     pugi::xml_document menuDocument;
     pugi::xml_document overlayDocument;
+    // The menu: a back button at (40, 200) before the button under test.
     manager.add(std::make_unique<JournalWindow>(
-        parseDescription(menuDocument, "<w _name='menu' _typePos='POS_IN_PIX' _timeShow='0.3'><GUI><BUTTON5 ID='7' TEXTURE='button.png'>"
-                                       "<POSITION>200 200</POSITION></BUTTON5></GUI></w>"),
+        parseDescription(menuDocument, "<w _name='menu' _typePos='POS_IN_PIX' _timeShow='0.3'><GUI>"
+                                       "<BUTTON5 ID='6' TEXTURE='button.png'><POSITION>40 200</POSITION></BUTTON5>"
+                                       "<BUTTON5 ID='7' TEXTURE='button.png'><POSITION>200 200</POSITION></BUTTON5>"
+                                       "</GUI></w>"),
         journal));
     manager.add(std::make_unique<JournalWindow>(
-        parseDescription(overlayDocument, "<w _name='overlay' _typePos='POS_IN_PIX' _layer='1'><GUI><BUTTON5 ID='8' TEXTURE='button.png'>"
-                                          "<POSITION>100 100</POSITION></BUTTON5></GUI></w>"),
+        parseDescription(overlayDocument, "<w _name='overlay' _typePos='POS_IN_PIX' _layer='1'><GUI>"
+                                          "<BUTTON5 ID='8' TEXTURE='button.png'><POSITION>100 100</POSITION></BUTTON5>"
+                                          "</GUI></w>"),
         journal));
     manager.open("overlay", true);
     runFrames(2);
@@ -296,6 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
                                          manager.open("menu", true);
                                          movePointer(manager, input, 100, 100);
+                                         movePointer(manager, input, 200, 200);
+                                     }},
+                      MissedMoveCase{"the move stopped at the back button it left",
+                                     [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
+                                         manager.open("menu", true);
+                                         movePointer(manager, input, 40, 200);
                                          movePointer(manager, input, 200, 200);
                                      }}));
 

@@ -7,7 +7,6 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
-#include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"
 
 namespace TAV {
@@ -167,21 +166,15 @@ void G_WINDOW::reactToClick(int id, bool withSoundAndCallback) {
     }
 }
 
-void G_WINDOW::catchUpWithPointer() {
-    if (tcINPUT == nullptr) {
-        return;
-    }
-    const TS_POINT pointer = tcINPUT->position();
-    if (form.root->pointerX != static_cast<float>(pointer.x) || form.root->pointerY != static_cast<float>(pointer.y)) {
-        form.pointerMove();
-    }
-}
-
 int G_WINDOW::onPress(int key) {
     if (busy) {
         return kWindowInputRefused;
     }
-    catchUpWithPointer();
+    // The press finds its control by hover, which only moves set. A move can
+    // pass this window by (it was opening, under a modal window, a window
+    // above took it) or stop at the control it left before the one it
+    // entered: one more move pass first brings every hover up to the pointer.
+    form.pointerMove();
     const int result = takeEvent(form.press());
     if (lastEvent != nullptr && lastEvent->event == kGuiEventClicked) {
         reactToClick(lastEvent->id, false);

@@ -149,9 +149,6 @@ private:
     void addTintFade(TS_COLOR from, TS_COLOR to, float delay, float time);
     // The form pass's record, stored as the form's and the window's last event.
     int takeEvent(TS_GUI_EVENT* event);
-    // Brings hover states up to the pointer when moves passed this window by
-    // (it was opening, under a modal window, or a window above took them).
-    void catchUpWithPointer();
     void reactToClick(int id, bool withSoundAndCallback);
 };
 
