@@ -119,6 +119,21 @@ TEST_F(LevelLoading, IncompleteClueLookFailsTheLoad) {
     EXPECT_FALSE(load({{"#."}}));
 }
 
+// Found by fuzzing: the depth of the clue bands overflowed an int.
+TEST_F(LevelLoading, ClueLooksReachingBeyondAnyScreenFailTheLoad) {
+    const std::pair<const char*, const char*> farLooks[] = {
+        {"interval", "2147483647"}, {"interval", "-5000"}, {"shift_first", "1e30 0"}, {"shift_first", "0 -4097"}};
+    for (const auto& [attribute, value] : farLooks) {
+        pugi::xml_attribute look = looks.numbersLeft.attribute(attribute);
+        const std::string kept = look.value();
+        look.set_value(value);
+        EXPECT_FALSE(load({{"#."}})) << attribute << "=" << value;
+        EXPECT_FALSE(process.Loaded()) << attribute << "=" << value;
+        look.set_value(kept.c_str());
+        EXPECT_TRUE(load({{"#."}})) << "the look is sound again";
+    }
+}
+
 TEST_F(LevelLoading, ChoosesDistinctBonusCellsAmongTheFilledOnes) {
     ASSERT_TRUE(load({{"#.#.#", "##..#"}, "", "0 0", 3}));
     int bonuses = 0;

@@ -2,6 +2,8 @@
 #include "game/puzzle/board/gg_clue_painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/render/font_catalogue.h"
 #include "engine/resources/xml_values.h"
@@ -13,6 +15,11 @@ namespace game {
 namespace {
 
 constexpr const char* kRequiredAttributes[] = {"font", "font_color", "font_cross", "interval", "shift_first"};
+// Pixels, far beyond any screen: within them the clues' positions and the
+// depth of the clue bands stay inside int.
+constexpr int kLargestClueOffset = 4096;
+
+bool withinClueOffset(float pixels) { return std::fabs(pixels) <= static_cast<float>(kLargestClueOffset); }
 
 bool hasRequiredAttributes(pugi::xml_node node) {
     for (const char* name : kRequiredAttributes) {
@@ -40,6 +47,12 @@ bool GG_CLUE_PAINTER::Load(pugi::xml_node node, int groupShiftAcross, int lineSt
     TAV::parseColorHex(TAV::readText(node.attribute("font_cross")), crossColor);
     interval = TAV::readInt(node.attribute("interval"), kDefaultClueInterval);
     TAV::parseVector2(TAV::readText(node.attribute("shift_first")), shiftFirst);
+    if (!withinClueOffset(static_cast<float>(interval)) || !withinClueOffset(shiftFirst.x) ||
+        !withinClueOffset(shiftFirst.y)) {
+        TAV::reportError("Numbers: the painter \"" + std::string(node.name()) + "\" places its clues more than " +
+                         std::to_string(kLargestClueOffset) + " pixels away (\"interval\" or \"shift_first\")");
+        return false;
+    }
     strikeTemplate.loadFromXml(node);
     groupShift = groupShiftAcross;
     lineStep = lineStepAcross;
