@@ -1,6 +1,7 @@
 // Reading a level's "settings" and laying out the board from them.
 #include "game/puzzle/levels/gg_level_settings.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/resources/xml_values.h"
@@ -17,6 +18,9 @@ constexpr int kMaximumGridSide = 1000;
 // length in pixels well inside int.
 constexpr float kMaximumCellSize = 4096.0f;
 constexpr int kMaximumBlockShift = 4096;
+// Pixels from the screen's origin, far beyond any screen: the cells' whole
+// pixel corners stay inside int.
+constexpr float kMaximumPositionOffset = 1048576.0f;
 
 bool fail(std::string_view levelName, const std::string& why) {
     TAV::reportError("Level: the file \"" + std::string(levelName) + "\" " + why);
@@ -30,6 +34,8 @@ bool readPair(pugi::xml_node element, const char* name, PAIR& value, PARSER pars
 }
 
 bool beyond(int value, int limit) { return value < -limit || value > limit; }
+
+bool within(float value, float limit) { return std::fabs(value) <= limit; }
 
 int blocksAlong(int cells, int blockCells) { return (cells + blockCells - 1) / blockCells; }
 
@@ -100,6 +106,10 @@ bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
     }
     if (beyond(read.shiftBlock.x, kMaximumBlockShift) || beyond(read.shiftBlock.y, kMaximumBlockShift)) {
         return fail(levelName, "has a block shift larger than " + std::to_string(kMaximumBlockShift) + " pixels");
+    }
+    if (!within(read.position.x, kMaximumPositionOffset) || !within(read.position.y, kMaximumPositionOffset)) {
+        return fail(levelName, "has a position more than " +
+                                   std::to_string(static_cast<int>(kMaximumPositionOffset)) + " pixels off the screen");
     }
     if (read.block.x <= 0 || read.block.y <= 0) {
         return fail(levelName, "has a block size of 0 or less");
