@@ -2,9 +2,12 @@
 // first byte picks the reader, the rest is the file it reads by resource name
 // through the repository: a level file, the pack descriptions, the tutorial,
 // one of the configuration files ("game.xml", "editions.xml", "data.xml", the
-// per-user "game.xml"), the resource list, the template profile and a paged
-// grid (the help pages, whose items are built from the grid's own elements).
+// per-user "game.xml"), the resource list, the template profile, a paged
+// grid (the help pages, whose items are built from the grid's own elements)
+// and the gameplay scene (its settings, effects and control files and a level,
+// one after the other in the input).
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +17,15 @@
 #include <string_view>
 
 #include "engine/player/save_format.h"
+#include "engine/render/font_catalogue.h"
 #include "engine/resources/localisation_table.h"
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
+#include "engine/runtime/tc_input.h"
+#include "game/puzzle/gameplay/gameplay_files.h"
+#include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/puzzle/gg_player.h"
 #include "game/puzzle/levels/gg_level_settings.h"
 #include "game/puzzle/levels/pack_description.h"
@@ -30,6 +37,7 @@
 #include "game/shell/user_settings_file.h"
 #include "tests/fuzz/fuzz_render.h"
 #include "tests/fuzz/fuzz_resources.h"
+#include "tests/fuzz/quiet_gameplay_shell.h"
 
 namespace {
 
@@ -43,6 +51,15 @@ constexpr const char* kTemplateProfileFile = "data/share/main/other player.xml";
 constexpr const char* kResourceListFile = "data/share/main/other resource_list.xml";
 constexpr const char* kLanguageFile = "data/en strings.xml";
 constexpr const char* kArchivePassword = "Lantern-Moss-4127x";
+// The gameplay scene's input: its files in the order of sceneFiles(), each
+// ended by this mark (the last needs none).
+constexpr std::string_view kSceneFileEnd = "<!--file-->";
+constexpr const char* kSceneFontsFile = "data/share/font fonts.xml";
+constexpr const char* kSceneFontsText =
+    "<fonts><font name=\"clue\" texture=\"none.png\" xml=\"data/share/font glyphs.xml\"/>"
+    "<font name=\"title\" texture=\"none.png\" xml=\"data/share/font glyphs.xml\"/></fonts>";
+constexpr const char* kSceneGlyphsFile = "data/share/font glyphs.xml";
+constexpr const char* kSceneGlyphsText = "<font><common lineHeight=\"20\"/><chars/></font>";
 constexpr const char* kPagedGridFile = "data/share/main/other pages_fuzzed.xml";
 // A page turn runs over a few frames.
 constexpr int kFramesRun = 3;
@@ -73,6 +90,7 @@ enum Reader : int {
     kResourceList,
     kTemplateProfile,
     kPagedGrid,
+    kGameplayScene,
     kReaders
 };
 
@@ -199,6 +217,53 @@ void readPagedGrid(fuzz::InputResources& resources, std::string_view bytes) {
     pages.releaseResources();
 }
 
+std::array<const char*, 10> sceneFiles(const game::GameplayFiles& files) {
+    const game::GameplayControlFiles& controls = files.controls;
+    return {files.settings,      files.effects,      files.numbers,          controls.hintButton,      controls.pause,
+            controls.storeButton, controls.storeButtonEmpty, controls.resetSelection, controls.ambient, kLevelFile};
+}
+
+// Made once: the scene reads the pointer through it.
+void publishInput() { static const TAV::TC_INPUT input; }
+
+// As the game shows a level: the scene reads its own files when it is made,
+// then the level; its pictures are taken and a few frames run.
+void readGameplayScene(fuzz::InputResources& resources, std::string_view bytes) {
+    const game::GameplayFiles files;
+    size_t start = 0;
+    for (const char* name : sceneFiles(files)) {
+        if (start > bytes.size()) {
+            break;
+        }
+        const size_t end = std::min(bytes.find(kSceneFileEnd, start), bytes.size());
+        resources.write(name, bytes.substr(start, end - start));
+        start = end + kSceneFileEnd.size();
+    }
+    resources.write(kSceneFontsFile, kSceneFontsText);
+    resources.write(kSceneGlyphsFile, kSceneGlyphsText);
+    resources.load();
+    fuzz::useRecordingDevice(resources.repository);
+    publishInput();
+    TAV::frameDelta = kFrameStep;
+    TAV::FontCatalogue fonts;
+    fonts.load(kSceneFontsFile);
+    TAV::fontCatalogue = &fonts;
+    {
+        fuzz::QuietGameplayShell shell(kLevelFile);
+        game::GG_GAMEPLAY scene(shell, files);
+        if (scene.Load(kLevelFile)) {
+            scene.LoadResources();
+            for (int frame = 0; frame < kFramesRun; ++frame) {
+                scene.Update();
+            }
+            scene.ReleaseResources();
+            scene.Unload();
+        }
+    }
+    TAV::fontCatalogue = nullptr;
+    fonts.releaseFonts();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -232,6 +297,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case kPagedGrid:
             readPagedGrid(resources, input.bytes);
+            break;
+        case kGameplayScene:
+            readGameplayScene(resources, input.bytes);
             break;
         default:
             break;

@@ -43,6 +43,23 @@ seed() {
   done
 }
 
+# gameplay_scene LEVEL...: the gameplay scene's files, each ended by the
+# mark the game data target splits at, then the level (reader 10).
+gameplay_scene() {
+  local level part
+  for level in "$@"; do
+    count=$((count + 1))
+    {
+      printf '\012'
+      for part in settings effects numbers hint_button pause store_button store_button_empty reset_selection ambient; do
+        cat "$shared/main/GameProcess/$part.xml"
+        printf '<!--file-->'
+      done
+      cat "$level"
+    } >"$corpus/seed-$count"
+  done
+}
+
 # Big inputs slow every mutation: pictures and sounds are seeded small.
 small() { find "$@" -type f -size -24k | sort; }
 
@@ -73,6 +90,7 @@ case "$target" in
     seed 7 "$other/resource_list.xml"
     seed 8 "$other/player.xml"
     seed 9 "$other"/pages_*.xml
+    gameplay_scene "$shared/levels/pack1/01.xml" "$shared/levels/pack3/13.xml"
     ;;
 esac
 seed - "$here/corpus/$target"/*
