@@ -34,6 +34,7 @@
 #include "game/shell/game_configuration.h"
 #include "game/shell/resource_list.h"
 #include "game/shell/screens/menus/g_pages_help.h"
+#include "game/shell/sprite_screen_bars.h"
 #include "game/shell/user_settings_file.h"
 #include "tests/fuzz/fuzz_render.h"
 #include "tests/fuzz/fuzz_resources.h"
@@ -76,6 +77,8 @@ constexpr const char* kEditionsText =
     "<heart param=\"true\"/><pack_logic_stars param=\"true\"/><store_button param=\"true\"/>"
     "<free param=\"false\"/><default_player param=\"false\"/></edition></editions>";
 constexpr const char* kDataText = "<data><ear/></data>";
+// A desktop wider than the game: the screen bars of "data.xml" are laid out.
+constexpr TAV::TS_POINT kWideDesktop{1920, 1080};
 constexpr const char* kUserSettingsText = "<game><fullscreen value=\"true\"/></game>";
 constexpr std::string_view kUserFolderOfSettings = "Tavrine Games/Picture Cross/";
 
@@ -166,8 +169,12 @@ void readConfiguration(fuzz::InputResources& resources, Reader fuzzed, std::stri
         fuzz::userDataFolder() / kUserFolderOfSettings / game::kUserSettingsFileName;
     std::filesystem::create_directories(userSettings.parent_path());
     std::ofstream(userSettings, std::ios::binary) << (fuzzed == kUserSettings ? bytes : kUserSettingsText);
-    game::GameConfiguration configuration;
+    fuzz::useRecordingDevice(resources.repository);
+    game::SpriteScreenBars screenBars;
+    game::GameConfiguration configuration(&screenBars);
     configuration.read();
+    screenBars.applyDisplayMode(kWideDesktop);
+    configuration.removeResourceList();
 }
 
 // Whatever the list names, no repository may lie outside the resources
