@@ -2,10 +2,12 @@
 #include "game/shell/screens/menus/form_page_item.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/gui/controls/tc_gui_form.h"
 #include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"
 #include "game/shell/window_factory.h"
@@ -15,11 +17,23 @@ namespace game {
 namespace {
 
 constexpr int kMouseButtonLeft = 1;
+// Pixels, far beyond any screen: the grid lays its pages out from the items'
+// sizes, and larger ones would overflow its sums.
+constexpr int kLargestItemSide = 4096;
+
+bool withinItemSide(int pixels) { return pixels >= 0 && pixels <= kLargestItemSide; }
 
 }  // namespace
 
 FormPageItem::FormPageItem(pugi::xml_node element, int32_t itemTag) : G_PAGES_ITEM(element, itemTag) {
-    TAV::parsePoint(TAV::readText(element.attribute("size")), size);
+    TAV::TS_POINT read{};
+    TAV::parsePoint(TAV::readText(element.attribute("size")), read);
+    if (withinItemSide(read.x) && withinItemSide(read.y)) {
+        size = read;
+    } else {
+        TAV::reportError("Screens: a page item's \"size\" " + std::string(TAV::readText(element.attribute("size"))) +
+                         " is not 0 to " + std::to_string(kLargestItemSide) + " pixels a side; the item has no area");
+    }
     if (form != nullptr) {
         localiseLabels(*form->root);
     }
