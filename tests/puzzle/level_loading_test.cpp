@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"InfiniteCellSize", withAttribute("elSize", "inf 10"), "cell size larger than"},
         BrokenLevel{"HugeBlockShift", withAttribute("shiftBlock", "2147483647 0"), "block shift larger than"},
         BrokenLevel{"HugeNegativeBlockShift", withAttribute("shiftBlock", "0 -2147483648"), "block shift larger than"},
+        BrokenLevel{"HugeBlock", levelXml({{"#."}, "2147483647 1"}), "block larger than"},
         BrokenLevel{"FarPosition", withAttribute("position", "-3e9 0"), "pixels off the screen"},
         BrokenLevel{"FarPositionDown", withAttribute("position", "0 1e30"), "pixels off the screen"},
         BrokenLevel{"UnknownCellType", levelXml({{"#?"}}).replace(levelXml({{"#?"}}).find("101"), 3, "102"),

@@ -114,6 +114,9 @@ bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
     if (read.block.x <= 0 || read.block.y <= 0) {
         return fail(levelName, "has a block size of 0 or less");
     }
+    if (read.block.x > kMaximumGridSide || read.block.y > kMaximumGridSide) {
+        return fail(levelName, "has a block larger than " + std::to_string(kMaximumGridSide) + " cells a side");
+    }
     return true;
 }
 
