@@ -51,7 +51,19 @@ constexpr float kFrameStep = 1.0f / 60.0f;
 volatile int sink = 0;
 volatile float floatSink = 0.0f;
 
-enum Reader : int { kWindow, kSprites, kFontCatalogue, kGlyphTable, kWorkbook, kTrophies, kStore, kSounds, kCursor, kValues, kReaders };
+enum Reader : int {
+    kWindow,
+    kSprites,
+    kFontCatalogue,
+    kGlyphTable,
+    kWorkbook,
+    kTrophies,
+    kStore,
+    kSounds,
+    kCursor,
+    kValues,
+    kReaders
+};
 
 // A window that reads its description and ignores its controls' events.
 class ReadWindow : public TAV::G_WINDOW {
@@ -105,8 +117,7 @@ private:
 
 void readWindow(fuzz::InputResources& resources, std::string_view bytes) {
     resources.write(kWindowList, kWindowListText);
-    resources.write(kWindowFile, bytes);
-    resources.load();
+    resources.loadOne(kWindowFile, bytes);
     TAV::G_WINDOW_MANAGER manager;
     manager.factory = [](pugi::xml_node description) { return std::make_unique<ReadWindow>(description); };
     manager.loadList(kWindowList);
@@ -116,19 +127,12 @@ void readWindow(fuzz::InputResources& resources, std::string_view bytes) {
     }
 }
 
-void readSprites(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kDescription, bytes);
-    resources.load();
+// Sprites, particles or values: wherever they sit in the document.
+template <typename WALKER>
+void walkDescription(fuzz::InputResources& resources, std::string_view bytes) {
+    resources.loadOne(kDescription, bytes);
     const TAV::RepositoryDocument document(kDescription);
-    DescriptionWalker walker;
-    document.document().traverse(walker);
-}
-
-void readValues(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kDescription, bytes);
-    resources.load();
-    const TAV::RepositoryDocument document(kDescription);
-    ValueWalker walker;
+    WALKER walker;
     document.document().traverse(walker);
 }
 
@@ -145,8 +149,7 @@ void readFonts(fuzz::InputResources& resources, std::string_view catalogue, std:
 }
 
 void readStrings(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kStrings, bytes);
-    resources.load();
+    resources.loadOne(kStrings, bytes);
     TAV::LocalisationTable table;
     if (table.load(kStrings) == 1 && !table.entries().empty()) {
         table.wideText(table.entries().back().key);
@@ -154,15 +157,13 @@ void readStrings(fuzz::InputResources& resources, std::string_view bytes) {
 }
 
 void readTrophies(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kDescription, bytes);
-    resources.load();
+    resources.loadOne(kDescription, bytes);
     TAV::gTrophyList trophies;
     trophies.read(kDescription);
 }
 
 void readStore(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kDescription, bytes);
-    resources.load();
+    resources.loadOne(kDescription, bytes);
     const TAV::RepositoryDocument document(kDescription);
     TAV::gStoreItemList items;
     items.read(document.root());
@@ -171,15 +172,13 @@ void readStore(fuzz::InputResources& resources, std::string_view bytes) {
 }
 
 void readSounds(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kDescription, bytes);
-    resources.load();
+    resources.loadOne(kDescription, bytes);
     TAV::gSoundCatalogue catalogue;
     catalogue.readDescription(kDescription);
 }
 
 void readCursor(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kDescription, bytes);
-    resources.load();
+    resources.loadOne(kDescription, bytes);
     TAV::G_CURSOR cursor;
     cursor.load(kDescription);
 }
@@ -199,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             readWindow(resources, input.bytes);
             break;
         case kSprites:
-            readSprites(resources, input.bytes);
+            walkDescription<DescriptionWalker>(resources, input.bytes);
             break;
         case kFontCatalogue:
             readFonts(resources, input.bytes, "<font/>");
@@ -223,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             readCursor(resources, input.bytes);
             break;
         case kValues:
-            readValues(resources, input.bytes);
+            walkDescription<ValueWalker>(resources, input.bytes);
             break;
         default:
             break;

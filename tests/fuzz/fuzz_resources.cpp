@@ -92,4 +92,9 @@ void InputResources::load() {
     }
 }
 
+void InputResources::loadOne(std::string_view resourceName, std::string_view bytes) {
+    write(resourceName, bytes);
+    load();
+}
+
 }  // namespace fuzz

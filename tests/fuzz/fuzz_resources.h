@@ -44,6 +44,8 @@ public:
     void write(std::string_view resourceName, std::string_view bytes);
     // Loads the main repository and every folder written to.
     void load();
+    // An input of one file: writes it and loads.
+    void loadOne(std::string_view resourceName, std::string_view bytes);
 
     TAV::TC_REPOSITORY repository;
 

@@ -138,8 +138,7 @@ void readLevel(fuzz::InputResources& resources, std::string_view bytes) {
 }
 
 void readPacks(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(game::kDefaultPacksDescriptionFile, bytes);
-    resources.load();
+    resources.loadOne(game::kDefaultPacksDescriptionFile, bytes);
     const TAV::LocalisationTable texts;
     game::PackDescriptionList packs;
     game::ReadPackDescriptions(game::kDefaultPacksDescriptionFile, &texts, packs);
@@ -147,8 +146,7 @@ void readPacks(fuzz::InputResources& resources, std::string_view bytes) {
 
 // The steps of every level, as the tutorial reads them from its element.
 void readTutorial(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kTutorialFile, bytes);
-    resources.load();
+    resources.loadOne(kTutorialFile, bytes);
     const TAV::RepositoryDocument document(kTutorialFile);
     const pugi::xml_node root = document.root();
     const pugi::xml_node tutorial = std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
@@ -198,8 +196,7 @@ void readResourceList(fuzz::InputResources& resources, std::string_view bytes) {
 }
 
 void readTemplateProfile(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kTemplateProfileFile, bytes);
-    resources.load();
+    resources.loadOne(kTemplateProfileFile, bytes);
     const TAV::RepositoryDocument document(kTemplateProfileFile);
     for (const bool inApp : {false, true}) {
         game::GG_PLAYER profile;
@@ -210,8 +207,7 @@ void readTemplateProfile(fuzz::InputResources& resources, std::string_view bytes
 // As a paged window reads its grid: every item laid out on its page, then
 // the pictures taken, a page turned and a few frames run.
 void readPagedGrid(fuzz::InputResources& resources, std::string_view bytes) {
-    resources.write(kPagedGridFile, bytes);
-    resources.load();
+    resources.loadOne(kPagedGridFile, bytes);
     fuzz::useRecordingDevice(resources.repository);
     TAV::frameDelta = kFrameStep;
     game::gPages_Help pages;
