@@ -62,7 +62,7 @@ constexpr const char* kSceneFontsText =
 constexpr const char* kSceneGlyphsFile = "data/share/font glyphs.xml";
 constexpr const char* kSceneGlyphsText = "<font><common lineHeight=\"20\"/><chars/></font>";
 constexpr const char* kPagedGridFile = "data/share/main/other pages_fuzzed.xml";
-// A page turn runs over a few frames.
+// What is read is also run for a few frames, as the game runs it.
 constexpr int kFramesRun = 3;
 constexpr float kFrameStep = 1.0f / 60.0f;
 
@@ -149,7 +149,8 @@ void readTutorial(fuzz::InputResources& resources, std::string_view bytes) {
     resources.loadOne(kTutorialFile, bytes);
     const TAV::RepositoryDocument document(kTutorialFile);
     const pugi::xml_node root = document.root();
-    const pugi::xml_node tutorial = std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
+    const pugi::xml_node tutorial =
+        std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
     for (pugi::xml_node level = TAV::childByName(tutorial, "level"); level; level = level.next_sibling("level")) {
         const int id = TAV::readInt(level.attribute("id"), 0);
         for (const pugi::xml_node step : level.children("step")) {
@@ -222,8 +223,16 @@ void readPagedGrid(fuzz::InputResources& resources, std::string_view bytes) {
 
 std::array<const char*, 10> sceneFiles(const game::GameplayFiles& files) {
     const game::GameplayControlFiles& controls = files.controls;
-    return {files.settings,      files.effects,      files.numbers,          controls.hintButton,      controls.pause,
-            controls.storeButton, controls.storeButtonEmpty, controls.resetSelection, controls.ambient, kLevelFile};
+    return {files.settings,
+            files.effects,
+            files.numbers,
+            controls.hintButton,
+            controls.pause,
+            controls.storeButton,
+            controls.storeButtonEmpty,
+            controls.resetSelection,
+            controls.ambient,
+            kLevelFile};
 }
 
 // Made once: the scene reads the pointer through it.
