@@ -11,13 +11,12 @@
 #   above    game/, then tools/  may include any engine folder; the engine never
 #                                includes game headers
 #
-# Two exceptions, both at the bottom of the stack:
-#   - the composition root (start-up and shutdown wire every service, so they
-#     see them all): engine/runtime/tc_game_service_one.cpp and
-#     engine/platform/process_entry.cpp;
-#   - the runtime's window, clock, threads and folders are built over the
-#     platform's interface headers (platform.h, desktop_services.h,
-#     thread_priority.h), never over an implementation of it.
+# One exception: the composition root (start-up and shutdown wire every
+# service, so they see them all): engine/runtime/tc_game_service_one.cpp and
+# engine/platform/process_entry.cpp. The desktop interface the runtime's
+# window, clock, threads and folders are built over is declared in runtime
+# (platform.h, desktop_services.h, thread_priority.h) and implemented in
+# engine/platform, so the runtime never includes a platform header.
 # Only engine/platform talks to SDL.
 set -u
 root=${1:-.}
@@ -25,7 +24,6 @@ status=0
 
 declare -A layer=([runtime]=0 [platform]=1 [resources]=1 [render]=2 [audio]=2 [scene]=3 [gui]=4 [player]=5)
 composition_root="engine/runtime/tc_game_service_one.cpp engine/platform/process_entry.cpp"
-platform_interface="platform.h desktop_services.h thread_priority.h"
 
 is_listed() {
     local item=$1 list=$2 entry
@@ -41,9 +39,6 @@ check_include() {
     local file=$1 from=$2 to=$3 header=$4 line=$5
     [[ $from == "$to" ]] && return 0
     is_listed "$file" "$composition_root" && return 0
-    if [[ $from == runtime && $to == platform ]] && is_listed "$header" "$platform_interface"; then
-        return 0
-    fi
     if [[ -z ${layer[$to]+set} ]] || (( ${layer[$to]} >= ${layer[$from]} )); then
         echo "$file:$line: engine/$from may not include engine/$to/$header"
         return 1

@@ -12,7 +12,7 @@
 #include "engine/gui/controls/tc_gui_image.h"
 #include "engine/gui/controls/tc_gui_panel.h"
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/tc_render_recording.h"
 #include "engine/runtime/tc_input.h"
 

@@ -10,7 +10,7 @@
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/gui/windows/g_window_simple.h"
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/tc_render_recording.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/tc_render_recording.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_random.h"

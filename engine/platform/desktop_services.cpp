@@ -1,5 +1,5 @@
 // Desktop services over XDG conventions and POSIX process calls.
-#include "engine/platform/desktop_services.h"
+#include "engine/runtime/desktop_services.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

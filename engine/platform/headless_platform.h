@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 
 namespace TAV::platform {
 

@@ -1,6 +1,6 @@
 // The installed platform. Tools and tests that never install one get the
 // headless platform on first use, so code that needs no window just works.
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 
 #include <atomic>
 #include <mutex>

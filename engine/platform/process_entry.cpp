@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/runtime/exit_status.h"
 #include "engine/runtime/hooks.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 
 struct SDL_Window;
 union SDL_Event;

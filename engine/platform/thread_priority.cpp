@@ -1,5 +1,5 @@
 // Thread priority over POSIX scheduling and Linux per-thread nice values.
-#include "engine/platform/thread_priority.h"
+#include "engine/runtime/thread_priority.h"
 
 #include <pthread.h>
 #include <sched.h>

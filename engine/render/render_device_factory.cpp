@@ -1,6 +1,6 @@
 // Chooses the render device for this run: OpenGL when the platform can give
 // the window a GL context, else the recording device (headless runs).
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/tc_render.h"
 #include "engine/render/tc_render_gl.h"
 #include "engine/render/tc_render_recording.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/render_camera.h"
 #include "engine/runtime/hooks.h"

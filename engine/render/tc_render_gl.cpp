@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/image_codec.h"
 #include "engine/runtime/hooks.h"

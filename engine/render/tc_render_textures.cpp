@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/tc_render.h"
 #include "engine/runtime/hooks.h"

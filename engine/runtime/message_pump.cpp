@@ -1,7 +1,7 @@
 // Platform events into input state and hook calls.
 #include "engine/runtime/message_pump.h"
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/tc_window.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/platform/desktop_services.h"
+#include "engine/runtime/desktop_services.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/zip_archive.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/audio/sound_kind_handler.h"
 #include "engine/audio/tc_sound_manager.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/tc_render.h"
 #include "engine/render/texture_kind_handler.h"
 #include "engine/resources/resource_release.h"

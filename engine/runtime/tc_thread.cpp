@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/platform/thread_priority.h"
+#include "engine/runtime/thread_priority.h"
 
 namespace TAV {
 

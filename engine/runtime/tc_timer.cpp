@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 
 namespace TAV {
 

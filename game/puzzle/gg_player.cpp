@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/resources/xml_values.h"
 
 namespace game {

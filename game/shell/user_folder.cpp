@@ -1,7 +1,7 @@
 // Building the per-user folder's path.
 #include "game/shell/user_folder.h"
 
-#include "engine/platform/desktop_services.h"
+#include "engine/runtime/desktop_services.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/platform/desktop_services.h"
+#include "engine/runtime/desktop_services.h"
 #include "tests/files/file_fixtures.h"
 
 namespace TAV::testing {

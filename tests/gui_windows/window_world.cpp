@@ -8,7 +8,7 @@
 
 #include "engine/gui/windows/g_window_placement.h"
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/texture_kind_handler.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 
 namespace TAV::testing {
 

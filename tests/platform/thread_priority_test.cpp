@@ -1,5 +1,5 @@
 // Raising a thread's priority never lowers it and touches only that thread.
-#include "engine/platform/thread_priority.h"
+#include "engine/runtime/thread_priority.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/tc_render.h"
 #include "engine/render/tc_render_recording.h"
 #include "tests/render/render_test_support.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/texture_kind_handler.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/runtime/exit_status.h"
 #include "engine/runtime/hooks.h"

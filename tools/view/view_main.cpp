@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/render/tc_render.h"
 #include "engine/render/tc_render_gl.h"

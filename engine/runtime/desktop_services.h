@@ -1,5 +1,6 @@
 // Desktop services of the file system: the user's application-data folder and
 // opening a document or web address with the desktop's handler (xdg-open).
+// Declared for the runtime's folders; engine/platform implements it.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // Raising the calling thread to the highest priority the process may use
-// (the audio pump must not starve behind the frame loop).
+// (the audio pump must not starve behind the frame loop). Declared for the
+// runtime's threads; engine/platform implements it.
 #pragma once
 
 namespace TAV::platform {

@@ -1,7 +1,9 @@
 // The platform: everything the engine needs from the desktop, behind one
 // interface with two implementations: SDL2 (a real window) and headless (no
 // window, events injected by code, a virtual clock advanced by code). Nothing
-// above this interface can tell them apart.
+// above this interface can tell them apart. Declared here, at the bottom of
+// the stack, because the runtime's window, clock and message pump are built
+// over it; engine/platform implements it.
 #pragma once
 
 #include <cstdint>
