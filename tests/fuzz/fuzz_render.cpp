@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
+#include "engine/runtime/platform.h"
 #include "engine/render/tc_render.h"
 #include "engine/render/tc_render_recording.h"
 #include "engine/render/texture_kind_handler.h"
