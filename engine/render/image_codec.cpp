@@ -6,7 +6,9 @@
 #include <stb/stb_image_write.h>
 
 #include <climits>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace TAV {
 
@@ -15,6 +17,22 @@ namespace {
 struct StbImageDeleter {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
+
+// Larger than any picture the game uses: 8192 pixels a side and 16 megapixels
+// in all (64 MB decoded). A damaged header may declare far more, and the
+// decoder allocates what it declares before it finds the data short.
+constexpr int kLargestPictureSide = 8192;
+constexpr int64_t kLargestPicturePixels = int64_t{4096} * 4096;
+
+// True when the header is readable and declares more than a picture may have.
+bool declaresTooMuch(std::span<const uint8_t> bytes, int& width, int& height) {
+    int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 0) {
+        return false;
+    }
+    return width > kLargestPictureSide || height > kLargestPictureSide ||
+           int64_t{width} * int64_t{height} > kLargestPicturePixels;
+}
 
 }  // namespace
 
@@ -25,6 +43,11 @@ int decodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::string
     }
     int width = 0;
     int height = 0;
+    if (declaresTooMuch(bytes, width, height)) {
+        error = "the header declares " + std::to_string(width) + "x" + std::to_string(height) +
+                " pixels, more than any picture may have";
+        return kCannotDecode;
+    }
     int channelsInFile = 0;
     std::unique_ptr<stbi_uc, StbImageDeleter> pixels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,

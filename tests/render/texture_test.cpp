@@ -68,6 +68,45 @@ std::vector<uint8_t> pngWithZeroWidth() {
     return png;
 }
 
+// An uncompressed grey TGA header declaring `side` x `side` pixels, and a
+// few bytes of its data.
+std::vector<uint8_t> tgaHeader(int side) {
+    const auto low = static_cast<uint8_t>(side & 0xFF);
+    const auto high = static_cast<uint8_t>(side >> 8);
+    return {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, low, high, low, high, 8, 0, 1, 2, 3, 4};
+}
+
+std::vector<uint8_t> pngDeclaring(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> png = encodePng(4, 4, &opaqueBlue);
+    for (int byte = 0; byte < 4; ++byte) {
+        png[static_cast<size_t>(16 + byte)] = static_cast<uint8_t>(width >> (24 - 8 * byte));
+        png[static_cast<size_t>(20 + byte)] = static_cast<uint8_t>(height >> (24 - 8 * byte));
+    }
+    return png;
+}
+
+// Found by fuzzing: a 193-byte TGA made the decoder allocate over a gigabyte.
+TEST(ImageCodec, RefusesADeclaredSizeBeyondAnyPictureBeforeDecoding) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* declared;
+    };
+    const Case cases[] = {{"tga", tgaHeader(16000), "16000x16000"},
+                          {"wide png", pngDeclaring(8193, 1), "8193x1"},
+                          {"large png", pngDeclaring(4097, 4096), "4097x4096"}};
+    for (const Case& c : cases) {
+        DecodedImage image;
+        std::string error;
+        EXPECT_EQ(decodeImage(c.bytes, image, error), kCannotDecode) << c.name;
+        EXPECT_NE(error.find(std::string("declares ") + c.declared), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(image.rgba.empty()) << c.name;
+    }
+    DecodedImage image;
+    std::string error;
+    EXPECT_EQ(decodeImage(encodePng(100, 60, &opaqueBlue), image, error), 1) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pictures, UndecodablePicture,
     ::testing::Values(BadPicture{"empty", {}}, BadPicture{"text", {'h', 'e', 'l', 'l', 'o'}},
