@@ -1,6 +1,7 @@
-// archive_fuzzer: arbitrary bytes written as an archive file and taken through
-// the file system's list and read path, with and without the game's kind of
-// password. Any crash, hang, leak or sanitizer report is a finding.
+// archive_fuzzer: arbitrary bytes written as an archive file into the shared
+// scratch resources folder and taken through the file system's list and read
+// path, with and without the game's kind of password. Any crash, hang, leak or
+// sanitizer report is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
