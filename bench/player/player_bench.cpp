@@ -73,8 +73,12 @@ void BM_SaveAndLoadFile(benchmark::State& state) {
     for (auto& profile : fullSave()) {
         list.add(std::move(profile));
     }
+    std::string error;
     for (auto _ : state) {
-        list.save(folder);
+        if (list.save(folder, error) != 1) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
         TAV::gPlayerList loaded(&game::GG_PLAYER::create);
         benchmark::DoNotOptimize(loaded.load(folder));
     }
