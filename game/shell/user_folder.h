@@ -10,7 +10,8 @@ namespace game {
 inline constexpr const char* kLogFileName = "picture-cross.log";
 
 // With a trailing "/"; empty when the desktop names no application-data
-// folder.
+// folder, or when the company or the product is not a single folder name
+// (empty, "." or "..", or holding a "/").
 std::string userFolderFor(const std::string& company, const std::string& product);
 
 }  // namespace game

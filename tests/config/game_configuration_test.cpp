@@ -7,6 +7,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "game/shell/game_configuration.h"
+#include "game/shell/user_folder.h"
 #include "tests/config/config_fixture.h"
 #include "tests/config/edition_xml.h"
 
@@ -43,6 +44,17 @@ TEST_F(ConfigurationTest, ReadsTheSettingsTheEditionAndTheScreenBars) {
 
     configuration.removeResourceList();
     EXPECT_EQ(bars.released, 1);
+}
+
+TEST_F(ConfigurationTest, UserFolderStaysInsideTheApplicationDataFolder) {
+    const std::string base = userData().string() + "/";
+    EXPECT_EQ(userFolderFor("Tavrine Games", "Picture Cross"), userFolder());
+    EXPECT_EQ(userFolderFor("..", "x"), "");
+    EXPECT_EQ(userFolderFor("a", ".."), "");
+    EXPECT_EQ(userFolderFor("a/../..", "x"), "");
+    EXPECT_EQ(userFolderFor("a", "/etc"), "");
+    EXPECT_EQ(userFolderFor("", "x"), "");
+    EXPECT_EQ(userFolderFor("a..b", "x.y"), base + "a..b/x.y/");
 }
 
 TEST_F(ConfigurationTest, FullscreenIsOffWithoutItsElement) {
