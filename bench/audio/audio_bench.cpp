@@ -32,8 +32,8 @@ void decodeMinuteOfStereo(benchmark::State& state) {
         manager.destroySound(sound);
     }
     // Seconds of audio decoded per second of wall time.
-    state.counters["times_real_time"] = benchmark::Counter(
-        kStreamSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["times_real_time"] =
+        benchmark::Counter(kStreamSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(decodeMinuteOfStereo)->Unit(benchmark::kMillisecond);
 

@@ -52,7 +52,8 @@ void destroyFileSystem() {
 // Builds the folder and the encrypted archive once; nullptr when that fails.
 TAV::TC_FILE_SYSTEM* prepared() {
     static TAV::TC_FILE_SYSTEM* files = []() -> TAV::TC_FILE_SYSTEM* {
-        if (startDirectory().empty()) return nullptr;
+        if (startDirectory().empty())
+            return nullptr;
         std::atexit(destroyFileSystem);
         TAV::TC_FILE_SYSTEM* created = TAV::TC_FILE_SYSTEM::createAt(startDirectory().string());
         const std::string folder = created->resourcesDir() + kFolder;
@@ -63,7 +64,8 @@ TAV::TC_FILE_SYSTEM* prepared() {
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         std::string error;
         const std::string archive = created->resourcesDir() + kArchive;
-        if (TAV::writeZipArchive(folder, archive, kPassword, "", error) != TAV::kZipOk) return nullptr;
+        if (TAV::writeZipArchive(folder, archive, kPassword, "", error) != TAV::kZipOk)
+            return nullptr;
         return created;
     }();
     return files;

@@ -24,8 +24,8 @@ constexpr int kSettleFrames = 3;
 constexpr float kFrameStep = 1.0f / 60.0f;
 
 std::string windowDescription(int index) {
-    std::string text = "<G_WINDOW_SIMPLE _name='w" + std::to_string(index) + "' _layer='" +
-                       std::to_string(index % 3) + "'><GUI>";
+    std::string text =
+        "<G_WINDOW_SIMPLE _name='w" + std::to_string(index) + "' _layer='" + std::to_string(index % 3) + "'><GUI>";
     for (int button = 0; button < kButtonsPerWindow; ++button) {
         text += "<BUTTON5 ID='" + std::to_string(button + 1) + "' TEXTURE='button.png'><POSITION>" +
                 std::to_string(40 * button) + " 100</POSITION></BUTTON5>";

@@ -15,7 +15,9 @@ constexpr int kSide = 25;
 constexpr int kMiddle = kSide / 2;
 
 // A picture with several runs in every line.
-int benchCellType(int row, int col) { return (row * 7 + col * 3) % 5 < 3 ? EL_FILLED : EL_EMPTY; }
+int benchCellType(int row, int col) {
+    return (row * 7 + col * 3) % 5 < 3 ? EL_FILLED : EL_EMPTY;
+}
 
 GG_CELL_LIST benchCells() {
     GG_CELL_LIST cells;
@@ -74,9 +76,10 @@ public:
 };
 
 std::string benchLevel() {
-    std::string xml = "<level><settings elSize=\"20 20\" grid=\"25 25\" block=\"5 5\" shiftBlock=\"-2 -2\" "
-                      "position=\"512 384\" bonuses=\"10\"><block/><selection/><selection_yes/><selection_no/>"
-                      "</settings><gElements>";
+    std::string xml =
+        "<level><settings elSize=\"20 20\" grid=\"25 25\" block=\"5 5\" shiftBlock=\"-2 -2\" "
+        "position=\"512 384\" bonuses=\"10\"><block/><selection/><selection_yes/><selection_no/>"
+        "</settings><gElements>";
     for (int row = 0; row < kSide; ++row) {
         for (int col = 0; col < kSide; ++col) {
             xml += "<e type=\"" + std::to_string(benchCellType(row, col)) + "\"/>";

@@ -12,14 +12,16 @@ namespace {
 
 bool loadCorpusPuzzle(const std::string& file, benchmark::State& state, puzzles::LoadedPuzzle& loaded) {
     std::string error;
-    if (puzzles::loadPuzzleFile(std::string(PC_PUZZLE_CORPUS) + "/" + file, loaded, error)) return true;
+    if (puzzles::loadPuzzleFile(std::string(PC_PUZZLE_CORPUS) + "/" + file, loaded, error))
+        return true;
     state.SkipWithError(error.c_str());
     return false;
 }
 
 void proveUnique(benchmark::State& state, const std::string& file) {
     puzzles::LoadedPuzzle loaded;
-    if (!loadCorpusPuzzle(file, state, loaded)) return;
+    if (!loadCorpusPuzzle(file, state, loaded))
+        return;
     for (auto _ : state) {
         const game::solver::SearchResult result = game::solver::countSolutions(loaded.puzzle);
         benchmark::DoNotOptimize(result.solutions);
@@ -29,7 +31,8 @@ void proveUnique(benchmark::State& state, const std::string& file) {
 
 void grade(benchmark::State& state, const std::string& file) {
     puzzles::LoadedPuzzle loaded;
-    if (!loadCorpusPuzzle(file, state, loaded)) return;
+    if (!loadCorpusPuzzle(file, state, loaded))
+        return;
     for (auto _ : state) {
         const game::solver::Deduction deduction = game::solver::deduce(loaded.puzzle);
         benchmark::DoNotOptimize(deduction.grade.score);

@@ -18,8 +18,12 @@ using TAV::TC_REPOSITORY;
 constexpr int kRepositories = 10;
 constexpr int kFilesPerRepository = 1000;
 
-std::string repositoryName(int index) { return "pack" + std::to_string(index); }
-std::string fileName(int index) { return "level_" + std::to_string(index) + ".xml"; }
+std::string repositoryName(int index) {
+    return "pack" + std::to_string(index);
+}
+std::string fileName(int index) {
+    return "level_" + std::to_string(index) + ".xml";
+}
 
 // Ten folders of a thousand files each, loaded once for every benchmark.
 class LookupWorld {

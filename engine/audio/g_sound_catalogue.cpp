@@ -28,8 +28,7 @@ SoundEntry readEntry(pugi::xml_node element) {
 // The entry's sound with one reference taken, or null when its file is
 // missing or does not decode.
 TC_SOUND* acquireSound(const SoundEntry& entry) {
-    ResourceRecord* record =
-        tcREPOSITORY != nullptr ? tcREPOSITORY->findRecord(entry.path) : nullptr;
+    ResourceRecord* record = tcREPOSITORY != nullptr ? tcREPOSITORY->findRecord(entry.path) : nullptr;
     // "streamed" in the catalogue file asks for the sound to be decoded whole.
     TC_SOUND* sound = record != nullptr ? tcREPOSITORY->getSound(*record, entry.streamed) : nullptr;
     if (sound == nullptr) {
@@ -54,8 +53,7 @@ void gSoundCatalogue::readGroups(pugi::xml_node root) {
                 group.sounds.insert_or_assign(entry.name, std::move(entry));
             }
         }
-        groups_.insert_or_assign(std::string(readText(groupElement.attribute("name"))),
-                                 std::move(group));
+        groups_.insert_or_assign(std::string(readText(groupElement.attribute("name"))), std::move(group));
     }
 }
 
@@ -169,9 +167,8 @@ void gSoundCatalogue::update() {
             continue;
         }
         const auto current = group.sounds.find(group.current);
-        const bool stillPlaying = current != group.sounds.end() &&
-                                  current->second.sound != nullptr &&
-                                  current->second.sound->isPlaying();
+        const bool stillPlaying =
+            current != group.sounds.end() && current->second.sound != nullptr && current->second.sound->isPlaying();
         if (!stillPlaying) {
             advancePlaylist(group);
         }

@@ -11,10 +11,10 @@ class TC_SOUND;
 
 struct SoundEntry {
     std::string name;
-    std::string path;  // resource name of the Ogg Vorbis file
-    bool looped = false;    // read and kept; sounds never loop by themselves
-    bool streamed = false;  // true: decoded whole when loaded (preloaded)
-    int bufferCount = 0;    // read and kept; no effect on playback
+    std::string path;           // resource name of the Ogg Vorbis file
+    bool looped = false;        // read and kept; sounds never loop by themselves
+    bool streamed = false;      // true: decoded whole when loaded (preloaded)
+    int bufferCount = 0;        // read and kept; no effect on playback
     TC_SOUND* sound = nullptr;  // null until loaded, or when the file is missing
 };
 

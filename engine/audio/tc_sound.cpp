@@ -124,9 +124,8 @@ long TC_SOUND::decodePcm() {
     long total = 0;
     int section = 0;
     while (total < bufferSize_) {
-        const long got = ov_read(decoder_.get(), pcm_.data() + total,
-                                 static_cast<int>(bufferSize_ - total), kLittleEndian,
-                                 kSixteenBitWords, kSignedSamples, &section);
+        const long got = ov_read(decoder_.get(), pcm_.data() + total, static_cast<int>(bufferSize_ - total),
+                                 kLittleEndian, kSixteenBitWords, kSignedSamples, &section);
         if (got < 0) {
             return got;
         }

@@ -55,8 +55,7 @@ void TC_SOUND_MANAGER::close() {
     }
 }
 
-TC_SOUND* TC_SOUND_MANAGER::createSound(const uint8_t* data, size_t size, bool preloaded,
-                                        int* result) {
+TC_SOUND* TC_SOUND_MANAGER::createSound(const uint8_t* data, size_t size, bool preloaded, int* result) {
     auto* sound = new TC_SOUND;
     const int opened = sound->open(data, size, preloaded);
     return adopt(sound, opened, result);

@@ -32,8 +32,7 @@ public:
     // A sound over bytes the caller keeps alive until the sound is destroyed.
     // Null when they cannot be decoded (the reason goes to lastError); `result`,
     // when given, receives 1 or -112.
-    TC_SOUND* createSound(const uint8_t* data, size_t size, bool preloaded,
-                          int* result = nullptr);
+    TC_SOUND* createSound(const uint8_t* data, size_t size, bool preloaded, int* result = nullptr);
     // The same over bytes the sound takes over.
     TC_SOUND* createSound(std::vector<uint8_t> bytes, bool preloaded, int* result = nullptr);
     // 1, or -1 when the sound is not one of ours.

@@ -23,10 +23,17 @@ int seekMemoryStream(void* stream, int64_t offset, int whence) {
     auto& memory = *static_cast<VorbisMemoryStream*>(stream);
     int64_t base = 0;
     switch (whence) {
-    case SEEK_SET: base = 0; break;
-    case SEEK_CUR: base = static_cast<int64_t>(memory.position); break;
-    case SEEK_END: base = static_cast<int64_t>(memory.size); break;
-    default: return -1;
+        case SEEK_SET:
+            base = 0;
+            break;
+        case SEEK_CUR:
+            base = static_cast<int64_t>(memory.position);
+            break;
+        case SEEK_END:
+            base = static_cast<int64_t>(memory.size);
+            break;
+        default:
+            return -1;
     }
     const int64_t target = base + offset;
     if (target < 0 || target > static_cast<int64_t>(memory.size)) {

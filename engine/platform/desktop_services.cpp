@@ -18,9 +18,11 @@ constexpr const char* kShellOpener = "xdg-open";
 
 std::optional<std::string> absoluteVariable(const char* name) {
     const char* value = std::getenv(name);
-    if (!value || value[0] != '/') return std::nullopt;
+    if (!value || value[0] != '/')
+        return std::nullopt;
     std::string folder(value);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     return folder;
 }
 
@@ -36,7 +38,8 @@ bool waitForSuccess(pid_t child) {
 }  // namespace
 
 std::optional<std::string> userDataFolder() {
-    if (auto dataHome = absoluteVariable("XDG_DATA_HOME")) return dataHome;
+    if (auto dataHome = absoluteVariable("XDG_DATA_HOME"))
+        return dataHome;
     if (auto home = absoluteVariable("HOME")) {
         const std::string base = *home == "/" ? "" : *home;
         return base + "/.local/share";
@@ -45,7 +48,8 @@ std::optional<std::string> userDataFolder() {
 }
 
 bool openWithShell(const std::string& target) {
-    if (target.empty() || target.front() == '-') return false;
+    if (target.empty() || target.front() == '-')
+        return false;
     std::string program(kShellOpener);
     std::string argument(target);
     std::vector<char*> arguments{program.data(), argument.data(), nullptr};

@@ -33,8 +33,7 @@ bool fellBackToInvisibleDriver() {
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr &&
-           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 void requestCoreContext() {
@@ -66,8 +65,7 @@ bool currentContextIsCore33() {
 // The text event SDL queues right behind a key-down holds what that key typed.
 std::u16string takeTextOfKeyDown() {
     SDL_Event next;
-    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
-        next.type != SDL_TEXTINPUT) {
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || next.type != SDL_TEXTINPUT) {
         return {};
     }
     SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
@@ -111,14 +109,14 @@ bool SdlPlatform::createWindow(const std::string& titleUtf8, const WindowMode& m
     if (window_ == nullptr) {
         requestCoreContext();
         constexpr Uint32 kHiddenUntilPlaced = SDL_WINDOW_HIDDEN;
-        window_ = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   mode.width, mode.height, SDL_WINDOW_OPENGL | kHiddenUntilPlaced);
+        window_ = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
+                                   mode.height, SDL_WINDOW_OPENGL | kHiddenUntilPlaced);
         windowHasGL_ = window_ != nullptr;
         if (window_ == nullptr) {
             // Without GL the game still runs (and says so when the renderer fails).
             logSdlFailure("creating an OpenGL window");
-            window_ = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, mode.width, mode.height, kHiddenUntilPlaced);
+            window_ = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
+                                       mode.height, kHiddenUntilPlaced);
         }
         if (window_ == nullptr) {
             logSdlFailure("creating the window");
@@ -230,10 +228,17 @@ bool SdlPlatform::translate(const SDL_Event& source, Event& event) {
             return event.key != 0;
         case SDL_WINDOWEVENT:
             switch (source.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: event.type = Event::Type::Activate; return true;
-                case SDL_WINDOWEVENT_FOCUS_LOST: event.type = Event::Type::Deactivate; return true;
-                case SDL_WINDOWEVENT_CLOSE: event.type = Event::Type::CloseRequest; return true;
-                default: return false;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    event.type = Event::Type::Activate;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    event.type = Event::Type::Deactivate;
+                    return true;
+                case SDL_WINDOWEVENT_CLOSE:
+                    event.type = Event::Type::CloseRequest;
+                    return true;
+                default:
+                    return false;
             }
         case SDL_QUIT:
             // A termination signal: the game decides, as for the close button.

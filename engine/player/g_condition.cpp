@@ -7,7 +7,9 @@ namespace TAV {
 
 namespace {
 
-double reachedShare(bool measured, bool threshold) { return measured == threshold ? 1.0 : 0.0; }
+double reachedShare(bool measured, bool threshold) {
+    return measured == threshold ? 1.0 : 0.0;
+}
 
 // A zero threshold would divide by zero; anything at or above it reaches it.
 double reachedShare(float measured, float threshold) {
@@ -35,16 +37,16 @@ double reachedShare(uint32_t measured, uint32_t threshold) {
 template <typename Value>
 double compare(Value measured, Value threshold, int operatorType) {
     switch (operatorType) {
-    case kOperatorGreater:
-        return measured > threshold ? 1.0 : 0.0;
-    case kOperatorLess:
-        return measured < threshold ? 1.0 : 0.0;
-    case kOperatorNotEqual:
-        return measured != threshold ? 1.0 : 0.0;
-    case kOperatorAtMost:
-        return measured <= threshold ? 1.0 : 0.0;
-    default:
-        return reachedShare(measured, threshold);
+        case kOperatorGreater:
+            return measured > threshold ? 1.0 : 0.0;
+        case kOperatorLess:
+            return measured < threshold ? 1.0 : 0.0;
+        case kOperatorNotEqual:
+            return measured != threshold ? 1.0 : 0.0;
+        case kOperatorAtMost:
+            return measured <= threshold ? 1.0 : 0.0;
+        default:
+            return reachedShare(measured, threshold);
     }
 }
 
@@ -61,18 +63,26 @@ gCondition measuredValue(std::string_view name, int valueType, Value gCondition:
 }  // namespace
 
 int valueTypeFromText(std::string_view text) {
-    if (text == "int") return kValueInt;
-    if (text == "float") return kValueFloat;
-    if (text == "uint") return kValueUint;
+    if (text == "int")
+        return kValueInt;
+    if (text == "float")
+        return kValueFloat;
+    if (text == "uint")
+        return kValueUint;
     return kValueBool;
 }
 
 int operatorFromText(std::string_view text) {
-    if (text == ">") return kOperatorGreater;
-    if (text == "<") return kOperatorLess;
-    if (text == "==") return kOperatorEqual;
-    if (text == "!=") return kOperatorNotEqual;
-    if (text == "<=") return kOperatorAtMost;
+    if (text == ">")
+        return kOperatorGreater;
+    if (text == "<")
+        return kOperatorLess;
+    if (text == "==")
+        return kOperatorEqual;
+    if (text == "!=")
+        return kOperatorNotEqual;
+    if (text == "<=")
+        return kOperatorAtMost;
     return kOperatorAtLeast;
 }
 
@@ -99,14 +109,14 @@ double gCondition::evaluate(const gCondition& measured) const {
         return 0.0;
     }
     switch (valueType) {
-    case kValueFloat:
-        return compare(measured.floatValue, floatValue, operatorType);
-    case kValueInt:
-        return compare(measured.intValue, intValue, operatorType);
-    case kValueUint:
-        return compare(measured.uintValue, uintValue, operatorType);
-    default:
-        return compare(measured.boolValue, boolValue, operatorType);
+        case kValueFloat:
+            return compare(measured.floatValue, floatValue, operatorType);
+        case kValueInt:
+            return compare(measured.intValue, intValue, operatorType);
+        case kValueUint:
+            return compare(measured.uintValue, uintValue, operatorType);
+        default:
+            return compare(measured.boolValue, boolValue, operatorType);
     }
 }
 

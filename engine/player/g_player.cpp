@@ -18,7 +18,9 @@ int32_t gPlayer::count(const std::string& item) const {
     return found == playeritems.end() ? 0 : found->second;
 }
 
-std::string gPlayer::nameUtf8() const { return utf16ToUtf8(name); }
+std::string gPlayer::nameUtf8() const {
+    return utf16ToUtf8(name);
+}
 
 void gPlayer::readXml(pugi::xml_node element, const SaveFormat&) {
     name = utf8ToUtf16(readText(element.attribute("name")));
@@ -32,8 +34,7 @@ void gPlayer::readXml(pugi::xml_node element, const SaveFormat&) {
 void gPlayer::readItemsXml(pugi::xml_node element) {
     const pugi::xml_node items = childByName(element, "playeritems");
     // The first "item" and every element after it count as items.
-    for (pugi::xml_node item = childByName(items, "item"); item;
-         item = item.next_sibling()) {
+    for (pugi::xml_node item = childByName(items, "item"); item; item = item.next_sibling()) {
         if (item.type() == pugi::node_element) {
             const std::string itemName(readText(item.attribute("name")));
             playeritems[itemName] = readInt(item.attribute("count"), 0);

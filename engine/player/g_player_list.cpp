@@ -23,8 +23,8 @@ bool gPlayerList::add(std::unique_ptr<gPlayer> profile) {
 }
 
 gPlayer* gPlayerList::find(std::u16string_view name) const {
-    const auto found = std::find_if(profiles_.begin(), profiles_.end(),
-                                    [name](const auto& profile) { return profile->name == name; });
+    const auto found =
+        std::find_if(profiles_.begin(), profiles_.end(), [name](const auto& profile) { return profile->name == name; });
     return found == profiles_.end() ? nullptr : found->get();
 }
 
@@ -38,8 +38,8 @@ bool gPlayerList::makeCurrent(const gPlayer* profile) {
 }
 
 bool gPlayerList::remove(std::u16string_view name) {
-    const auto found = std::find_if(profiles_.begin(), profiles_.end(),
-                                    [name](const auto& profile) { return profile->name == name; });
+    const auto found =
+        std::find_if(profiles_.begin(), profiles_.end(), [name](const auto& profile) { return profile->name == name; });
     if (found == profiles_.end()) {
         return false;
     }
@@ -74,8 +74,8 @@ int gPlayerList::load(const std::string& folder) {
     const DecodeReport report = decodeSave(bytes, readFormat_, makePlayer_, contents);
     if (report.usedOtherLayout) {
         reportError("Player: " + path + " was read with the layout of save version " +
-                    std::to_string(report.layout.version) + ", not " +
-                    std::to_string(readFormat_.version) + ", the only one that fits the file");
+                    std::to_string(report.layout.version) + ", not " + std::to_string(readFormat_.version) +
+                    ", the only one that fits the file");
     }
     if (report.result == kDecodeDamaged) {
         setDamagedFileAside(folder, bytes);

@@ -14,9 +14,9 @@ constexpr size_t kMinimumRecordBytes = 18;
 
 // How well one layout fits the file; a higher fit wins.
 enum class Fit : int {
-    Damaged = 0,         // a record broke, or the end mark is missing
-    MarkBeforeEnd = 1,   // the end mark follows the records, older bytes after it
-    MarkAtEnd = 2        // the end mark is the file's last byte
+    Damaged = 0,        // a record broke, or the end mark is missing
+    MarkBeforeEnd = 1,  // the end mark follows the records, older bytes after it
+    MarkAtEnd = 2       // the end mark is the file's last byte
 };
 
 struct Attempt {
@@ -41,8 +41,7 @@ void readProfiles(SaveReader& reader, const PlayerFactory& makePlayer, Attempt& 
     for (int32_t i = 0; i < profileCount; ++i) {
         std::unique_ptr<gPlayer> profile = makePlayer();
         if (!profile->readRecord(reader) || reader.failed()) {
-            reader.fail("profile " + std::to_string(i + 1) + " of " +
-                        std::to_string(profileCount) + " is broken");
+            reader.fail("profile " + std::to_string(i + 1) + " of " + std::to_string(profileCount) + " is broken");
             return;
         }
         attempt.contents.profiles.push_back(std::move(profile));
@@ -61,8 +60,7 @@ Fit readEndMark(SaveReader& reader) {
     return reader.remaining() == 0 ? Fit::MarkAtEnd : Fit::MarkBeforeEnd;
 }
 
-Attempt attemptLayout(std::span<const uint8_t> bytes, const SaveFormat& layout,
-                      const PlayerFactory& makePlayer) {
+Attempt attemptLayout(std::span<const uint8_t> bytes, const SaveFormat& layout, const PlayerFactory& makePlayer) {
     Attempt attempt;
     SaveReader reader(bytes, layout);
     readHeader(reader, attempt.contents);
@@ -74,12 +72,14 @@ Attempt attemptLayout(std::span<const uint8_t> bytes, const SaveFormat& layout,
 
 // The other layout is kept only when it fits the file better; when neither
 // fits, the save version's own reading is the one to trust.
-bool otherIsBetter(const Attempt& asked, const Attempt& other) { return other.fit > asked.fit; }
+bool otherIsBetter(const Attempt& asked, const Attempt& other) {
+    return other.fit > asked.fit;
+}
 
 }  // namespace
 
-DecodeReport decodeSave(std::span<const uint8_t> bytes, const SaveFormat& format,
-                        const PlayerFactory& makePlayer, SaveContents& contents) {
+DecodeReport decodeSave(std::span<const uint8_t> bytes, const SaveFormat& format, const PlayerFactory& makePlayer,
+                        SaveContents& contents) {
     DecodeReport report;
     report.layout = format;
     Attempt chosen = attemptLayout(bytes, format, makePlayer);
@@ -100,8 +100,7 @@ DecodeReport decodeSave(std::span<const uint8_t> bytes, const SaveFormat& format
 }
 
 std::vector<uint8_t> encodeSave(const std::optional<std::u16string>& currentName,
-                                const std::vector<std::unique_ptr<gPlayer>>& profiles,
-                                const SaveFormat& format) {
+                                const std::vector<std::unique_ptr<gPlayer>>& profiles, const SaveFormat& format) {
     SaveWriter writer(format);
     writer.writeBool(currentName.has_value());
     if (currentName) {

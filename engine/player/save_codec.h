@@ -40,11 +40,10 @@ struct DecodeReport {
     std::string damage;
 };
 
-DecodeReport decodeSave(std::span<const uint8_t> bytes, const SaveFormat& format,
-                        const PlayerFactory& makePlayer, SaveContents& contents);
+DecodeReport decodeSave(std::span<const uint8_t> bytes, const SaveFormat& format, const PlayerFactory& makePlayer,
+                        SaveContents& contents);
 
 std::vector<uint8_t> encodeSave(const std::optional<std::u16string>& currentName,
-                                const std::vector<std::unique_ptr<gPlayer>>& profiles,
-                                const SaveFormat& format);
+                                const std::vector<std::unique_ptr<gPlayer>>& profiles, const SaveFormat& format);
 
 }  // namespace TAV

@@ -107,12 +107,12 @@ int writeDurably(int descriptor, const std::string& temporary, std::span<const u
 
 int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
     switch (readRegularFile(path, kMaxSaveFileBytes, bytes, error)) {
-    case RegularFileRead::Ok:
-        return kFileOk;
-    case RegularFileRead::Missing:
-        return kFileMissing;
-    default:
-        return kFileCannotOpen;
+        case RegularFileRead::Ok:
+            return kFileOk;
+        case RegularFileRead::Missing:
+            return kFileMissing;
+        default:
+            return kFileCannotOpen;
     }
 }
 

@@ -5,8 +5,7 @@
 
 namespace TAV {
 
-SaveReader::SaveReader(std::span<const uint8_t> bytes, SaveFormat format)
-    : bytes_(bytes), format_(format) {}
+SaveReader::SaveReader(std::span<const uint8_t> bytes, SaveFormat format) : bytes_(bytes), format_(format) {}
 
 bool SaveReader::fail(const std::string& reason) {
     if (!failed_) {

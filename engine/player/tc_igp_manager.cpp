@@ -24,14 +24,14 @@ int productTypeFromText(std::string_view text) {
         return kProductUndefined;
     }
     switch (text.front()) {
-    case 'c':
-    case 'C':
-        return kProductConsumable;
-    case 'n':
-    case 'N':
-        return kProductNonConsumable;
-    default:
-        return kProductUndefined;
+        case 'c':
+        case 'C':
+            return kProductConsumable;
+        case 'n':
+        case 'N':
+            return kProductNonConsumable;
+        default:
+            return kProductUndefined;
     }
 }
 
@@ -46,7 +46,9 @@ TC_IGP_MANAGER* TC_IGP_MANAGER::instance() {
     return manager.get();
 }
 
-void TC_IGP_MANAGER::destroyInstance() { processManager().reset(); }
+void TC_IGP_MANAGER::destroyInstance() {
+    processManager().reset();
+}
 
 bool TC_IGP_MANAGER::init(pugi::xml_node root, void* windowHandle) {
     for (pugi::xml_node entry = root.first_child(); entry; entry = entry.next_sibling()) {

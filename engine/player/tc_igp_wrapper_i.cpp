@@ -3,8 +3,7 @@
 
 namespace TAV {
 
-bool TC_IGP_WRAPPER_I::init(const std::string& storeKey, void* /*windowHandle*/,
-                            TC_IGP_MANAGER* manager) {
+bool TC_IGP_WRAPPER_I::init(const std::string& storeKey, void* /*windowHandle*/, TC_IGP_MANAGER* manager) {
     storeKey_ = storeKey;
     manager_ = manager;
     return true;

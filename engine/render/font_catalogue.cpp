@@ -37,14 +37,12 @@ bool FontCatalogue::load(std::string_view resourceName) {
 void FontCatalogue::addFont(const std::string& name, std::string_view textureName, std::string_view tableName) {
     const RepositoryDocument table(tableName);
     if (!table.loaded()) {
-        reportError("Fonts: the glyph table \"" + std::string(tableName) + "\" of \"" + name +
-                    "\" cannot be read");
+        reportError("Fonts: the glyph table \"" + std::string(tableName) + "\" of \"" + name + "\" cannot be read");
         return;
     }
     TC_TEXTURE* texture = tcREPOSITORY->getTexture(textureName);
     if (isDefaultTexture(texture)) {
-        reportError("Fonts: the texture \"" + std::string(textureName) + "\" of \"" + name +
-                    "\" cannot be loaded");
+        reportError("Fonts: the texture \"" + std::string(textureName) + "\" of \"" + name + "\" cannot be loaded");
     }
     auto font = std::make_unique<TC_FONT>();
     if (font->create(table.document().child("font"), texture, kFontBufferCapacity) != 1) {

@@ -67,8 +67,7 @@ int G_ANIMATION::bindTexture() {
 
 void G_ANIMATION::setGrid(int columns, int rows) {
     if (columns < 1 || rows < 1) {
-        reportError("Animation: grid " + std::to_string(columns) + " x " + std::to_string(rows) +
-                    " refused");
+        reportError("Animation: grid " + std::to_string(columns) + " x " + std::to_string(rows) + " refused");
         return;
     }
     grid_ = {columns, rows};

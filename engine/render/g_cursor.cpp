@@ -34,8 +34,7 @@ int G_CURSOR::draw() {
     if (sprite_ == nullptr || tcMOUSE_POSITION == nullptr) {
         return 0;
     }
-    sprite_->transform()->setPosition(static_cast<float>(tcMOUSE_POSITION->x),
-                                      static_cast<float>(tcMOUSE_POSITION->y));
+    sprite_->transform()->setPosition(static_cast<float>(tcMOUSE_POSITION->x), static_cast<float>(tcMOUSE_POSITION->y));
     return sprite_->draw();
 }
 

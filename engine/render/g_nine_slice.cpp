@@ -37,15 +37,15 @@ struct PieceAnchor {
 };
 
 constexpr std::array<PieceAnchor, G_NINE_SLICE::kPieceCount> kPieceAnchors{{
-    {kHotSpotLowerRight, -1.0f, -1.0f},   // upper-left
-    {kHotSpotLowerMiddle, 0.0f, -1.0f},   // upper edge
-    {kHotSpotLowerLeft, 1.0f, -1.0f},     // upper-right
-    {kHotSpotMiddleLeft, 1.0f, 0.0f},     // right edge
-    {kHotSpotUpperLeft, 1.0f, 1.0f},      // lower-right
-    {kHotSpotUpperMiddle, 0.0f, 1.0f},    // lower edge
-    {kHotSpotUpperRight, -1.0f, 1.0f},    // lower-left
-    {kHotSpotMiddleRight, -1.0f, 0.0f},   // left edge
-    {kHotSpotCenter, 0.0f, 0.0f},         // middle
+    {kHotSpotLowerRight, -1.0f, -1.0f},  // upper-left
+    {kHotSpotLowerMiddle, 0.0f, -1.0f},  // upper edge
+    {kHotSpotLowerLeft, 1.0f, -1.0f},    // upper-right
+    {kHotSpotMiddleLeft, 1.0f, 0.0f},    // right edge
+    {kHotSpotUpperLeft, 1.0f, 1.0f},     // lower-right
+    {kHotSpotUpperMiddle, 0.0f, 1.0f},   // lower edge
+    {kHotSpotUpperRight, -1.0f, 1.0f},   // lower-left
+    {kHotSpotMiddleRight, -1.0f, 0.0f},  // left edge
+    {kHotSpotCenter, 0.0f, 0.0f},        // middle
 }};
 
 constexpr TS_RENDER_STATE kWrapBoth = RenderState::kWrapU | RenderState::kWrapV;

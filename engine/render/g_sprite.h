@@ -18,9 +18,9 @@ namespace TAV {
 inline constexpr float kUnsetSpriteSize = -1.0f;
 
 // Alpha blending, filter mode 3, textured, triangle list, camera B.
-inline constexpr TS_RENDER_STATE kSpriteRenderState =
-    RenderState::kAlphaBlend | RenderState::filterBits(3) | RenderState::kTextured |
-    RenderState::primitiveBits(RenderState::Primitive::TriangleList);
+inline constexpr TS_RENDER_STATE kSpriteRenderState = RenderState::kAlphaBlend | RenderState::filterBits(3) |
+                                                      RenderState::kTextured |
+                                                      RenderState::primitiveBits(RenderState::Primitive::TriangleList);
 static_assert(kSpriteRenderState == 0x2432);
 
 class G_SPRITE : public TC_MESH {

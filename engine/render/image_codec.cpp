@@ -49,9 +49,8 @@ int decodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::string
         return kCannotDecode;
     }
     int channelsInFile = 0;
-    std::unique_ptr<stbi_uc, StbImageDeleter> pixels(
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                              &channelsInFile, kBytesPerPixel));
+    std::unique_ptr<stbi_uc, StbImageDeleter> pixels(stbi_load_from_memory(
+        bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile, kBytesPerPixel));
     if (!pixels || width <= 0 || height <= 0) {
         const char* reason = stbi_failure_reason();
         error = reason != nullptr ? reason : "unknown image format";
@@ -84,9 +83,7 @@ int writePng(const std::string& path, TS_POINT size, std::span<const uint8_t> rg
         return -1;
     }
     const int stride = size.x * kBytesPerPixel;
-    return stbi_write_png(path.c_str(), size.x, size.y, kBytesPerPixel, rgbaTopDown.data(), stride) != 0
-               ? 1
-               : -1;
+    return stbi_write_png(path.c_str(), size.x, size.y, kBytesPerPixel, rgbaTopDown.data(), stride) != 0 ? 1 : -1;
 }
 
 }  // namespace TAV

@@ -9,7 +9,9 @@ float cameraDistance(int height) {
     return (static_cast<float>(height) * 0.5f) / std::tan(kCameraFieldOfView * 0.5f);
 }
 
-float derivedFarPlane(int height) { return cameraDistance(height) * 2.0f; }
+float derivedFarPlane(int height) {
+    return cameraDistance(height) * 2.0f;
+}
 
 namespace {
 

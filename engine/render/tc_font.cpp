@@ -145,8 +145,8 @@ int TC_FONT::drawNarrowText(float x, float y, const char* format, ...) {
     }
     va_list arguments;
     va_start(arguments, format);
-    const int written = std::vsnprintf(narrowBuffer_.data(), narrowBuffer_.size() - kNarrowReserve + 1,
-                                       format, arguments);
+    const int written =
+        std::vsnprintf(narrowBuffer_.data(), narrowBuffer_.size() - kNarrowReserve + 1, format, arguments);
     va_end(arguments);
     if (written <= 0) {
         return 0;
@@ -194,8 +194,8 @@ void TC_FONT::layoutNarrow(std::string_view text, float x, float y) {
             continue;
         }
         const auto penY = static_cast<float>(startY + (lineHeight_ + lineSpacing_) * line);
-        const int advance = drawGlyph(static_cast<unsigned char>(text[i]),
-                                      x + static_cast<float>(lineStart + pen), y + penY);
+        const int advance =
+            drawGlyph(static_cast<unsigned char>(text[i]), x + static_cast<float>(lineStart + pen), y + penY);
         pen += advance + letterSpacing_;
     }
 }
@@ -210,9 +210,8 @@ int TC_FONT::drawGlyph(int code, float x, float y) {
     }
     const float scaleY = glyphMesh_.transform()->scale.y;
     const TextureRegion region{glyph->u0, glyph->v0, glyph->u1, glyph->v1, false};
-    glyphMesh_.drawGlyph(x + static_cast<float>(glyph->xoffset),
-                         y + static_cast<float>(glyph->yoffset) * scaleY, static_cast<float>(glyph->width),
-                         static_cast<float>(glyph->height), region);
+    glyphMesh_.drawGlyph(x + static_cast<float>(glyph->xoffset), y + static_cast<float>(glyph->yoffset) * scaleY,
+                         static_cast<float>(glyph->width), static_cast<float>(glyph->height), region);
     return glyph->xadvance;
 }
 

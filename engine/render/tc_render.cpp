@@ -14,7 +14,9 @@ namespace TAV {
 
 TC_RENDER* tcRENDER = nullptr;
 
-TC_RENDER::TC_RENDER() : pointGroup_(kPointGroupSize) { tcRENDER = this; }
+TC_RENDER::TC_RENDER() : pointGroup_(kPointGroupSize) {
+    tcRENDER = this;
+}
 
 TC_RENDER::~TC_RENDER() {
     if (tcRENDER == this) {
@@ -67,8 +69,8 @@ int TC_RENDER::init(TC_WINDOW*, float nearPlane, float farPlane) {
 }
 
 void TC_RENDER::setMode(int width, int height, bool fullscreen, bool desktopResolution) {
-    const bool unchanged = width == resolution_.x && height == resolution_.y &&
-                           fullscreen == fullscreen_ && desktopResolution == desktopResolution_;
+    const bool unchanged = width == resolution_.x && height == resolution_.y && fullscreen == fullscreen_ &&
+                           desktopResolution == desktopResolution_;
     if (unchanged) {
         return;
     }
@@ -149,8 +151,8 @@ void TC_RENDER::setObjectMatrix(const TS_TRANSFORM& transform) {
     objectMatrix_ = TAV::objectMatrix(transform.pivot, transform.rotation, transform.scale, transform.position);
 }
 
-int TC_RENDER::draw(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices,
-                    int indexCount, TC_TEXTURE* texture, TS_RENDER_STATE state) {
+int TC_RENDER::draw(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices, int indexCount,
+                    TC_TEXTURE* texture, TS_RENDER_STATE state) {
     if (!inFrame_) {
         return 0;
     }
@@ -225,8 +227,7 @@ int TC_RENDER::drawPoints(const TS_RENDER_POINT* first, TC_TEXTURE* texture, TS_
     flush();
     bindTexture(texture, state);
     applyState(state);
-    const bool sprites = RenderState::primitiveOf(state) ==
-                         static_cast<int>(RenderState::Primitive::PointSprites);
+    const bool sprites = RenderState::primitiveOf(state) == static_cast<int>(RenderState::Primitive::PointSprites);
     int grouped = 0;
     for (const TS_RENDER_POINT* point = first; point != nullptr; point = point->next) {
         pointGroup_[grouped++] = {transformPoint(objectMatrix_, point->position), point->size, point->color};

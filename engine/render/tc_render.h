@@ -107,8 +107,8 @@ public:
     // order. `texture` is bound only when the state has RenderState::kTextured.
     // 1 appended; 0 ignored (no frame open); -1 refused with lastError set
     // (no vertices, more than one batch holds, an index outside the mesh).
-    int draw(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices, int indexCount,
-             TC_TEXTURE* texture, TS_RENDER_STATE state);
+    int draw(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices, int indexCount, TC_TEXTURE* texture,
+             TS_RENDER_STATE state);
 
     // Flushes the batch, applies the state, binds the texture, then streams
     // the list's points (placed by the object matrix) through the point ring

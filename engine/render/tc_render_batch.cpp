@@ -7,24 +7,21 @@
 
 namespace TAV {
 
-TC_RENDER_BATCH::TC_RENDER_BATCH()
-    : vertices_(kBatchVertexCapacity), indices_(kBatchIndexCapacity) {}
+TC_RENDER_BATCH::TC_RENDER_BATCH() : vertices_(kBatchVertexCapacity), indices_(kBatchIndexCapacity) {}
 
 bool TC_RENDER_BATCH::accepts(int vertexCount, int indexCount) const {
-    if (vertexCount_ + vertexCount > kBatchVertexCapacity ||
-        indexCount_ + indexCount > kBatchIndexCapacity) {
+    if (vertexCount_ + vertexCount > kBatchVertexCapacity || indexCount_ + indexCount > kBatchIndexCapacity) {
         return false;
     }
     return empty() || indexed() == (indexCount > 0);
 }
 
 bool TC_RENDER_BATCH::indicesWithin(const uint16_t* indices, int indexCount, int vertexCount) {
-    return std::all_of(indices, indices + indexCount,
-                       [vertexCount](uint16_t index) { return index < vertexCount; });
+    return std::all_of(indices, indices + indexCount, [vertexCount](uint16_t index) { return index < vertexCount; });
 }
 
-void TC_RENDER_BATCH::append(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices,
-                             int indexCount, const TS_MATRIX4& objectMatrix) {
+void TC_RENDER_BATCH::append(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices, int indexCount,
+                             const TS_MATRIX4& objectMatrix) {
     const auto base = static_cast<uint16_t>(vertexCount_);
     uint16_t* indexOut = indices_.data() + indexCount_;
     for (int i = 0; i < indexCount; ++i) {

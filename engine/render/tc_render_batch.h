@@ -37,8 +37,8 @@ public:
     // Appends the vertices, positions multiplied by `objectMatrix`, and the
     // indices rebased behind the batched vertices. The caller has checked
     // accepts() and indicesWithin().
-    void append(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices,
-                int indexCount, const TS_MATRIX4& objectMatrix);
+    void append(const TS_VERTEX* vertices, int vertexCount, const uint16_t* indices, int indexCount,
+                const TS_MATRIX4& objectMatrix);
 
     void clear();
 

@@ -64,13 +64,17 @@ void setEnabled(GLenum capability, bool enabled) {
     }
 }
 
-const void* byteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* byteOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
 
 }  // namespace
 
 TC_RENDER_GL::TC_RENDER_GL() = default;
 
-TC_RENDER_GL::~TC_RENDER_GL() { shutdown(); }
+TC_RENDER_GL::~TC_RENDER_GL() {
+    shutdown();
+}
 
 int TC_RENDER_GL::deviceOpen() {
     std::string error;
@@ -125,7 +129,8 @@ void TC_RENDER_GL::describeBatchLayout() {
     glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(TS_VERTEX, position)));
     // TS_COLOR lies in memory as B, G, R, A: GL_BGRA reads it as it is.
     glEnableVertexAttribArray(kAttributeColor);
-    glVertexAttribPointer(kAttributeColor, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, byteOffset(offsetof(TS_VERTEX, color)));
+    glVertexAttribPointer(kAttributeColor, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          byteOffset(offsetof(TS_VERTEX, color)));
     glEnableVertexAttribArray(kAttributeTexCoord);
     glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(TS_VERTEX, u)));
 }
@@ -136,11 +141,14 @@ void TC_RENDER_GL::describePointLayout() {
     glBufferData(GL_ARRAY_BUFFER, kPointRingCapacity * sizeof(TS_POINT_VERTEX), nullptr, GL_STREAM_DRAW);
     constexpr GLsizei stride = sizeof(TS_POINT_VERTEX);
     glEnableVertexAttribArray(kAttributePosition);
-    glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(TS_POINT_VERTEX, position)));
+    glVertexAttribPointer(kAttributePosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          byteOffset(offsetof(TS_POINT_VERTEX, position)));
     glEnableVertexAttribArray(kAttributePointSize);
-    glVertexAttribPointer(kAttributePointSize, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(TS_POINT_VERTEX, size)));
+    glVertexAttribPointer(kAttributePointSize, 1, GL_FLOAT, GL_FALSE, stride,
+                          byteOffset(offsetof(TS_POINT_VERTEX, size)));
     glEnableVertexAttribArray(kAttributeColor);
-    glVertexAttribPointer(kAttributeColor, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, byteOffset(offsetof(TS_POINT_VERTEX, color)));
+    glVertexAttribPointer(kAttributeColor, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          byteOffset(offsetof(TS_POINT_VERTEX, color)));
 }
 
 void TC_RENDER_GL::deviceClose() {
@@ -174,7 +182,9 @@ int TC_RENDER_GL::deviceBeginFrame(TS_COLOR clearColor) {
     return 1;
 }
 
-void TC_RENDER_GL::devicePresent() { platform::current().swapBuffers(); }
+void TC_RENDER_GL::devicePresent() {
+    platform::current().swapBuffers();
+}
 
 void TC_RENDER_GL::deviceApplyState(TS_RENDER_STATE previous, TS_RENDER_STATE next) {
     const TS_RENDER_STATE changed = previous ^ next;

@@ -5,7 +5,9 @@ namespace TAV {
 
 TC_RENDER_RECORDING::TC_RENDER_RECORDING() = default;
 
-TC_RENDER_RECORDING::~TC_RENDER_RECORDING() { shutdown(); }
+TC_RENDER_RECORDING::~TC_RENDER_RECORDING() {
+    shutdown();
+}
 
 TC_RENDER::DeviceStatus TC_RENDER_RECORDING::deviceStatus() {
     const DeviceStatus status = status_;

@@ -12,17 +12,21 @@ namespace TAV {
 
 namespace {
 
-size_t pixelCount(TS_POINT size) { return static_cast<size_t>(size.x) * static_cast<size_t>(size.y); }
+size_t pixelCount(TS_POINT size) {
+    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+}
 
 }  // namespace
 
-bool TC_RENDER::onRenderThread() const { return open_ && std::this_thread::get_id() == renderThread_; }
+bool TC_RENDER::onRenderThread() const {
+    return open_ && std::this_thread::get_id() == renderThread_;
+}
 
 TC_TEXTURE* TC_RENDER::createTexture(int width, int height) {
     const int largest = deviceMaxTextureSize();
     if (width <= 0 || height <= 0 || width > largest || height > largest) {
-        reportError("Render: cannot create a texture of " + std::to_string(width) + "x" +
-                    std::to_string(height) + " pixels");
+        reportError("Render: cannot create a texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                    " pixels");
         return nullptr;
     }
     const TS_POINT size{width, height};

@@ -5,8 +5,7 @@
 
 namespace TAV {
 
-TC_TEXTURE* TC_TEXTURE_REGISTRY::add(std::unique_ptr<TC_TEXTURE> texture,
-                                     std::vector<uint8_t> pendingRgba) {
+TC_TEXTURE* TC_TEXTURE_REGISTRY::add(std::unique_ptr<TC_TEXTURE> texture, std::vector<uint8_t> pendingRgba) {
     std::lock_guard lock(mutex_);
     TC_TEXTURE* raw = texture.get();
     textures_.emplace(raw, std::move(texture));

@@ -52,9 +52,15 @@ TS_MATRIX4 planeRotation(int first, int second, float radians) {
 
 }  // namespace
 
-TS_MATRIX4 rotationXMatrix(float radians) { return planeRotation(1, 2, radians); }
-TS_MATRIX4 rotationYMatrix(float radians) { return planeRotation(2, 0, radians); }
-TS_MATRIX4 rotationZMatrix(float radians) { return planeRotation(0, 1, radians); }
+TS_MATRIX4 rotationXMatrix(float radians) {
+    return planeRotation(1, 2, radians);
+}
+TS_MATRIX4 rotationYMatrix(float radians) {
+    return planeRotation(2, 0, radians);
+}
+TS_MATRIX4 rotationZMatrix(float radians) {
+    return planeRotation(0, 1, radians);
+}
 
 TS_VECTOR3 transformPoint(const TS_MATRIX4& matrix, const TS_VECTOR3& point) {
     const TS_VECTOR4 result = transformToClip(matrix, point);
@@ -69,8 +75,8 @@ TS_VECTOR4 transformToClip(const TS_MATRIX4& matrix, const TS_VECTOR3& point) {
             m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15]};
 }
 
-TS_MATRIX4 objectMatrix(const TS_VECTOR3& pivot, const TS_VECTOR3& rotation,
-                        const TS_VECTOR3& scale, const TS_VECTOR3& position) {
+TS_MATRIX4 objectMatrix(const TS_VECTOR3& pivot, const TS_VECTOR3& rotation, const TS_VECTOR3& scale,
+                        const TS_VECTOR3& position) {
     TS_MATRIX4 rotate;
     if (rotation.x != 0.0f) {
         rotate = rotationXMatrix(rotation.x);
@@ -81,8 +87,8 @@ TS_MATRIX4 objectMatrix(const TS_VECTOR3& pivot, const TS_VECTOR3& rotation,
     if (rotation.z != 0.0f) {
         rotate = rotationZMatrix(rotation.z) * rotate;
     }
-    return translationMatrix(position.x, position.y, position.z) * rotate *
-           scaleMatrix(scale.x, scale.y, scale.z) * translationMatrix(-pivot.x, -pivot.y, 0.0f);
+    return translationMatrix(position.x, position.y, position.z) * rotate * scaleMatrix(scale.x, scale.y, scale.z) *
+           translationMatrix(-pivot.x, -pivot.y, 0.0f);
 }
 
 }  // namespace TAV

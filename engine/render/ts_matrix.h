@@ -39,7 +39,7 @@ TS_VECTOR4 transformToClip(const TS_MATRIX4& matrix, const TS_VECTOR3& point);
 // Translate(position) * Rotate(z * y * x, zero angles skipped) * Scale *
 // Translate(-pivot.x, -pivot.y, 0): a vertex is moved by -pivot, scaled,
 // rotated, then moved to the position.
-TS_MATRIX4 objectMatrix(const TS_VECTOR3& pivot, const TS_VECTOR3& rotation,
-                        const TS_VECTOR3& scale, const TS_VECTOR3& position);
+TS_MATRIX4 objectMatrix(const TS_VECTOR3& pivot, const TS_VECTOR3& rotation, const TS_VECTOR3& scale,
+                        const TS_VECTOR3& position);
 
 }  // namespace TAV

@@ -12,22 +12,22 @@ using TS_RENDER_STATE = uint32_t;
 
 namespace RenderState {
 
-inline constexpr TS_RENDER_STATE kOpaque = 1u << 0;       // blending off, overrides kAlphaBlend
-inline constexpr TS_RENDER_STATE kAlphaBlend = 1u << 1;   // src alpha, 1 - src alpha
-inline constexpr TS_RENDER_STATE kAdditive = 1u << 2;     // destination factor one instead
-inline constexpr TS_RENDER_STATE kReserved3 = 1u << 3;    // compared for batching only
-inline constexpr int kFilterShift = 4;                    // bits 4-7, see TextureFilter
+inline constexpr TS_RENDER_STATE kOpaque = 1u << 0;      // blending off, overrides kAlphaBlend
+inline constexpr TS_RENDER_STATE kAlphaBlend = 1u << 1;  // src alpha, 1 - src alpha
+inline constexpr TS_RENDER_STATE kAdditive = 1u << 2;    // destination factor one instead
+inline constexpr TS_RENDER_STATE kReserved3 = 1u << 3;   // compared for batching only
+inline constexpr int kFilterShift = 4;                   // bits 4-7, see TextureFilter
 inline constexpr TS_RENDER_STATE kFilterMask = 0xFu << kFilterShift;
-inline constexpr TS_RENDER_STATE kReserved8 = 1u << 8;    // compared for batching only
+inline constexpr TS_RENDER_STATE kReserved8 = 1u << 8;  // compared for batching only
 inline constexpr TS_RENDER_STATE kDepthTest = 1u << 9;
-inline constexpr TS_RENDER_STATE kTextured = 1u << 10;    // without it the batch is untextured
-inline constexpr TS_RENDER_STATE kLighting = 1u << 11;    // compared for batching; no content uses it
-inline constexpr int kPrimitiveShift = 12;                // bits 12-14, see Primitive
+inline constexpr TS_RENDER_STATE kTextured = 1u << 10;  // without it the batch is untextured
+inline constexpr TS_RENDER_STATE kLighting = 1u << 11;  // compared for batching; no content uses it
+inline constexpr int kPrimitiveShift = 12;              // bits 12-14, see Primitive
 inline constexpr TS_RENDER_STATE kPrimitiveMask = 0x7u << kPrimitiveShift;
-inline constexpr TS_RENDER_STATE kWrapU = 1u << 15;       // else clamp
-inline constexpr TS_RENDER_STATE kWrapV = 1u << 16;       // else clamp
-inline constexpr TS_RENDER_STATE kCameraA = 1u << 17;     // else camera B
-inline constexpr TS_RENDER_STATE kAntialias = 1u << 18;   // multisample and smooth lines
+inline constexpr TS_RENDER_STATE kWrapU = 1u << 15;      // else clamp
+inline constexpr TS_RENDER_STATE kWrapV = 1u << 16;      // else clamp
+inline constexpr TS_RENDER_STATE kCameraA = 1u << 17;    // else camera B
+inline constexpr TS_RENDER_STATE kAntialias = 1u << 18;  // multisample and smooth lines
 
 // The bits whose change flushes the batch and re-applies the state.
 inline constexpr TS_RENDER_STATE kBatchBreakingMask = (1u << 18) - 1u;

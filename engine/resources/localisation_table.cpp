@@ -29,8 +29,7 @@ void readCells(pugi::xml_node row, int keyColumn, int valueColumn, LocalisationT
 }  // namespace
 
 int LocalisationTable::load(pugi::xml_node document) {
-    const pugi::xml_node table =
-        childByName(childByName(childByName(document, "Workbook"), "Worksheet"), "Table");
+    const pugi::xml_node table = childByName(childByName(childByName(document, "Workbook"), "Worksheet"), "Table");
     if (!table) {
         reportError("Localisation: the workbook has no Workbook/Worksheet/Table");
         return -1;
@@ -69,7 +68,9 @@ std::string LocalisationTable::text(std::string_view key) const {
     return std::string(kMissingText);
 }
 
-std::u16string LocalisationTable::wideText(std::string_view key) const { return utf8ToUtf16(text(key)); }
+std::u16string LocalisationTable::wideText(std::string_view key) const {
+    return utf8ToUtf16(text(key));
+}
 
 void LocalisationTable::clear() {
     entries_.clear();

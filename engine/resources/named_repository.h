@@ -13,7 +13,7 @@ namespace TAV {
 using RecordMap = std::map<std::string, ResourceRecord, std::less<>>;
 
 struct NamedRepository {
-    std::string name;      // its path, exactly as passed when loading
+    std::string name;  // its path, exactly as passed when loading
     std::string password;
     RecordMap records;
     bool releaseMark = false;  // removed by a collection once its records are gone

@@ -29,9 +29,7 @@ public:
     // repository. Kinds without one return null.
     virtual void* defaultObject() const { return nullptr; }
 
-    bool isDefault(const void* object) const {
-        return object != nullptr && object == defaultObject();
-    }
+    bool isDefault(const void* object) const { return object != nullptr && object == defaultObject(); }
 };
 
 }  // namespace TAV

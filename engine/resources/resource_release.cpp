@@ -13,8 +13,7 @@ int releaseResourceObject(void* object) {
     if (record == nullptr) {
         return 0;
     }
-    const bool countedTexture =
-        record->kind == ResourceKind::Texture && !tcREPOSITORY->isDefaultTexture(object);
+    const bool countedTexture = record->kind == ResourceKind::Texture && !tcREPOSITORY->isDefaultTexture(object);
     if (countedTexture || record->kind == ResourceKind::XmlDocument) {
         tcREPOSITORY->release(*record);
     }

@@ -41,13 +41,21 @@ int TC_LOADER::start() {
     return 1;
 }
 
-void TC_LOADER::setProgress(int percent) { progress_.store(std::clamp(percent, 0, kProgressDone)); }
+void TC_LOADER::setProgress(int percent) {
+    progress_.store(std::clamp(percent, 0, kProgressDone));
+}
 
-bool TC_LOADER::workFinished() const { return worker_ != nullptr && worker_->finished(); }
+bool TC_LOADER::workFinished() const {
+    return worker_ != nullptr && worker_->finished();
+}
 
-int TC_LOADER::worksRunning() { return runningWorks.load(); }
+int TC_LOADER::worksRunning() {
+    return runningWorks.load();
+}
 
-int TC_LOADER::workResult() const { return worker_ != nullptr ? worker_->exitCode() : kThreadExitUnknown; }
+int TC_LOADER::workResult() const {
+    return worker_ != nullptr ? worker_->exitCode() : kThreadExitUnknown;
+}
 
 void TC_LOADER::waitForWork() {
     if (worker_ != nullptr) {

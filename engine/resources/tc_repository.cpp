@@ -19,9 +19,13 @@ constexpr char kNameSeparator = ' ';
 constexpr const char* kEveryExtension = "*";
 constexpr const char* kMainRepositoryEmpty = "Main repository is empty";
 
-size_t handlerSlot(ResourceKind kind) { return static_cast<size_t>(kind); }
+size_t handlerSlot(ResourceKind kind) {
+    return static_cast<size_t>(kind);
+}
 
-void freeBytes(ResourceRecord& record) { std::vector<uint8_t>().swap(record.data); }
+void freeBytes(ResourceRecord& record) {
+    std::vector<uint8_t>().swap(record.data);
+}
 
 void resetRecord(ResourceRecord& record) {
     freeBytes(record);
@@ -38,16 +42,16 @@ void listRepositoryFiles(const std::string& path, std::vector<std::string>& name
     const TC_FILE_SYSTEM* fileSystem = TC_FILE_SYSTEM::instance();
     const std::string full = fileSystem->resourcesDir() + path;
     switch (fileSystem->pathKind(full)) {
-    case PathKind::File:
-        if (fileSystem->archiveSignature(full) == kZipSignature) {
-            fileSystem->listArchive(full, names);
-        }
-        break;
-    case PathKind::Directory:
-        fileSystem->listFolder(full, names, ListMode::Files, kEveryExtension);
-        break;
-    case PathKind::Missing:
-        break;
+        case PathKind::File:
+            if (fileSystem->archiveSignature(full) == kZipSignature) {
+                fileSystem->listArchive(full, names);
+            }
+            break;
+        case PathKind::Directory:
+            fileSystem->listFolder(full, names, ListMode::Files, kEveryExtension);
+            break;
+        case PathKind::Missing:
+            break;
     }
 }
 
@@ -59,7 +63,9 @@ void markForRelease(RecordMap& records) {
 
 }  // namespace
 
-TC_REPOSITORY::~TC_REPOSITORY() { clear(); }
+TC_REPOSITORY::~TC_REPOSITORY() {
+    clear();
+}
 
 int TC_REPOSITORY::loadRepository(const char* path, const char* password) {
     if (path == nullptr) {
@@ -139,8 +145,8 @@ bool TC_REPOSITORY::unloadRepository(const char* path) {
         markForRelease(main_);
         return main_.empty();
     }
-    auto repository = std::find_if(named_.begin(), named_.end(),
-                                   [path](const NamedRepository& named) { return named.name == path; });
+    auto repository =
+        std::find_if(named_.begin(), named_.end(), [path](const NamedRepository& named) { return named.name == path; });
     if (repository == named_.end()) {
         return true;
     }

@@ -24,7 +24,6 @@ bool nestsDeeperThan(pugi::xml_node node, int limit);
 // Null when the bytes are not a well-formed document or nest elements deeper
 // than kMaxElementNesting; the complaint (naming `source`) is then reported
 // through lastError.
-std::unique_ptr<pugi::xml_document> parseXmlDocument(std::span<const uint8_t> bytes,
-                                                     std::string_view source);
+std::unique_ptr<pugi::xml_document> parseXmlDocument(std::span<const uint8_t> bytes, std::string_view source);
 
 }  // namespace TAV

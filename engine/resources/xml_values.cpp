@@ -45,16 +45,16 @@ SignedMagnitude readDecimal(std::string_view text) {
 
 int parseInt(std::string_view text) {
     const SignedMagnitude decimal = readDecimal(text);
-    const int64_t value = decimal.negative ? -static_cast<int64_t>(decimal.magnitude)
-                                           : static_cast<int64_t>(decimal.magnitude);
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    const int64_t value =
+        decimal.negative ? -static_cast<int64_t>(decimal.magnitude) : static_cast<int64_t>(decimal.magnitude);
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 uint32_t parseUnsigned(std::string_view text) {
     const SignedMagnitude decimal = readDecimal(text);
-    const uint32_t magnitude = static_cast<uint32_t>(
-        std::min<uint64_t>(decimal.magnitude, std::numeric_limits<uint32_t>::max()));
+    const uint32_t magnitude =
+        static_cast<uint32_t>(std::min<uint64_t>(decimal.magnitude, std::numeric_limits<uint32_t>::max()));
     // A leading minus wraps around, as the C library's unsigned reading does.
     return decimal.negative ? 0u - magnitude : magnitude;
 }
@@ -89,9 +89,13 @@ pugi::xml_node childByName(pugi::xml_node element, std::string_view name) {
     return {};
 }
 
-std::string_view elementText(pugi::xml_node element) { return element.text().get(); }
+std::string_view elementText(pugi::xml_node element) {
+    return element.text().get();
+}
 
-std::string_view readText(pugi::xml_attribute attribute) { return attribute.value(); }
+std::string_view readText(pugi::xml_attribute attribute) {
+    return attribute.value();
+}
 
 int readInt(pugi::xml_attribute attribute, int fallback) {
     return attribute ? parseInt(attribute.value()) : fallback;

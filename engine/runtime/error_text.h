@@ -44,9 +44,7 @@ public:
 
     friend bool operator==(const ErrorText& error, std::string_view text) { return error.str() == text; }
     friend std::string operator+(std::string left, const ErrorText& error) { return left + error.str(); }
-    friend std::string operator+(const ErrorText& error, std::string_view right) {
-        return error.str().append(right);
-    }
+    friend std::string operator+(const ErrorText& error, std::string_view right) { return error.str().append(right); }
     friend std::ostream& operator<<(std::ostream& out, const ErrorText& error);
 
 private:

@@ -16,10 +16,14 @@ inline constexpr int kExitNoGame = 3;
 
 constexpr int shellExitStatus(int engineResult) {
     switch (engineResult) {
-        case kResultNormalRun: return kExitSuccess;
-        case kResultStartFailed: return kExitStartFailed;
-        case kResultNoGame: return kExitNoGame;
-        default: return kExitOtherResult;
+        case kResultNormalRun:
+            return kExitSuccess;
+        case kResultStartFailed:
+            return kExitStartFailed;
+        case kResultNoGame:
+            return kExitNoGame;
+        default:
+            return kExitOtherResult;
     }
 }
 

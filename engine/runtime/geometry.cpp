@@ -25,28 +25,36 @@ void rotatePoint(float& x, float& y, float centerX, float centerY, float angle) 
 }
 
 float lerp(float a, float b, float t) {
-    if (t == 0.0f) return a;
-    if (t == 1.0f) return b;
+    if (t == 0.0f)
+        return a;
+    if (t == 1.0f)
+        return b;
     return a + (b - a) * t;
 }
 
 TS_VECTOR3 lerp(const TS_VECTOR3& from, const TS_VECTOR3& to, float t) {
-    if (t <= 0.0f) return from;
-    if (t >= 1.0f) return to;
+    if (t <= 0.0f)
+        return from;
+    if (t >= 1.0f)
+        return to;
     return from + (to - from) * t;
 }
 
 TS_VECTOR3 bezierQuadratic(const TS_VECTOR3& p0, const TS_VECTOR3& p1, const TS_VECTOR3& p2, float t) {
-    if (t == 0.0f) return p0;
-    if (t == 1.0f) return p2;
+    if (t == 0.0f)
+        return p0;
+    if (t == 1.0f)
+        return p2;
     const float u = 1.0f - t;
     return p0 * (u * u) + p1 * (2.0f * t * u) + p2 * (t * t);
 }
 
-TS_VECTOR3 bezierCubic(const TS_VECTOR3& p0, const TS_VECTOR3& p1, const TS_VECTOR3& p2,
-                       const TS_VECTOR3& p3, float t) {
-    if (t == 0.0f) return p0;
-    if (t == 1.0f) return p3;
+TS_VECTOR3 bezierCubic(const TS_VECTOR3& p0, const TS_VECTOR3& p1, const TS_VECTOR3& p2, const TS_VECTOR3& p3,
+                       float t) {
+    if (t == 0.0f)
+        return p0;
+    if (t == 1.0f)
+        return p3;
     const float u = 1.0f - t;
     return p0 * (u * u * u) + p1 * (3.0f * t * u * u) + p2 * (3.0f * t * t * u) + p3 * (t * t * t);
 }

@@ -25,8 +25,7 @@ TS_VECTOR3 lerp(const TS_VECTOR3& from, const TS_VECTOR3& to, float t);
 
 // t = 0 and t = 1 give the end points exactly.
 TS_VECTOR3 bezierQuadratic(const TS_VECTOR3& p0, const TS_VECTOR3& p1, const TS_VECTOR3& p2, float t);
-TS_VECTOR3 bezierCubic(const TS_VECTOR3& p0, const TS_VECTOR3& p1, const TS_VECTOR3& p2,
-                       const TS_VECTOR3& p3, float t);
+TS_VECTOR3 bezierCubic(const TS_VECTOR3& p0, const TS_VECTOR3& p1, const TS_VECTOR3& p2, const TS_VECTOR3& p3, float t);
 
 // amplitude · sin(2π · frequency · t) / e^(2π · t · decay). Where the
 // divisor falls below 0.001 (growing rather than decaying motion) the value

@@ -7,8 +7,8 @@ namespace TAV {
 namespace {
 
 // Indexed by hot-spot value.
-constexpr std::array<std::string_view, kHotSpotCount> kHotSpotNames = {
-    "HS_UL", "HS_MU", "HS_UR", "HS_ML", "HS_MID", "HS_MR", "HS_DL", "HS_MD", "HS_DR"};
+constexpr std::array<std::string_view, kHotSpotCount> kHotSpotNames = {"HS_UL", "HS_MU", "HS_UR", "HS_ML", "HS_MID",
+                                                                       "HS_MR", "HS_DL", "HS_MD", "HS_DR"};
 
 }  // namespace
 

@@ -19,12 +19,18 @@ constexpr int kHotSpotLowerRight = 8;
 constexpr int kHotSpotCount = 9;
 
 // Values above 8 are never applied by the drawables.
-constexpr bool isValidHotSpot(int hotSpot) { return hotSpot >= 0 && hotSpot < kHotSpotCount; }
+constexpr bool isValidHotSpot(int hotSpot) {
+    return hotSpot >= 0 && hotSpot < kHotSpotCount;
+}
 
 // The column (0 left, 1 middle, 2 right) and row (0 upper, 1 middle, 2 lower)
 // of a valid hot spot.
-constexpr int hotSpotColumn(int hotSpot) { return hotSpot % 3; }
-constexpr int hotSpotRow(int hotSpot) { return hotSpot / 3; }
+constexpr int hotSpotColumn(int hotSpot) {
+    return hotSpot % 3;
+}
+constexpr int hotSpotRow(int hotSpot) {
+    return hotSpot / 3;
+}
 
 // Exact, case-sensitive name match; any other text gives the centre.
 int parseHotSpot(std::string_view name);

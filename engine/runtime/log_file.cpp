@@ -23,10 +23,14 @@ constexpr int kLogOpenFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
 
 std::string_view escapeOf(const char& byte) {
     switch (byte) {
-        case '\\': return "\\\\";
-        case '\n': return "\\n";
-        case '\r': return "\\r";
-        default: return {&byte, 1};
+        case '\\':
+            return "\\\\";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        default:
+            return {&byte, 1};
     }
 }
 

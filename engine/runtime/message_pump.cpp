@@ -32,8 +32,7 @@ void applyInputEvent(const Event& event, TC_INPUT& input) {
             callCallback(onKeyDown, callbackArgument(0));
             break;
         case Event::Type::MouseMove: {
-            const TS_POINT game = tcWINDOW != nullptr ? tcWINDOW->screenToGame(event.position)
-                                                      : event.position;
+            const TS_POINT game = tcWINDOW != nullptr ? tcWINDOW->screenToGame(event.position) : event.position;
             input.mouseMove(game.x, game.y);
             break;
         }

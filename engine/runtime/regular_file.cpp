@@ -10,8 +10,8 @@ namespace TAV {
 
 namespace fs = std::filesystem;
 
-RegularFileRead readRegularFile(const std::string& path, uintmax_t maxBytes,
-                                std::vector<uint8_t>& bytes, std::string& error) {
+RegularFileRead readRegularFile(const std::string& path, uintmax_t maxBytes, std::vector<uint8_t>& bytes,
+                                std::string& error) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec || status.type() == fs::file_type::not_found) {

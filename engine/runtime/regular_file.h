@@ -12,7 +12,7 @@ namespace TAV {
 enum class RegularFileRead { Ok, Missing, NotRegular, TooLarge, CannotRead };
 
 // On failure `error` names the file and the reason in plain words.
-RegularFileRead readRegularFile(const std::string& path, uintmax_t maxBytes,
-                                std::vector<uint8_t>& bytes, std::string& error);
+RegularFileRead readRegularFile(const std::string& path, uintmax_t maxBytes, std::vector<uint8_t>& bytes,
+                                std::string& error);
 
 }  // namespace TAV

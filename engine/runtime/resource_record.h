@@ -12,10 +12,10 @@ namespace TAV {
 enum class ResourceKind : int { None = 0, RawBytes = 1, Texture = 2, Sound = 3, XmlDocument = 4 };
 
 struct ResourceRecord {
-    std::string name;      // file name in its folder, or full entry name in its archive
-    std::string path;      // folder or archive relative to the resources directory
-    std::string password;  // archive password, empty when none
-    int size = 0;          // size of the raw bytes (a folder read counts a terminating zero)
+    std::string name;           // file name in its folder, or full entry name in its archive
+    std::string path;           // folder or archive relative to the resources directory
+    std::string password;       // archive password, empty when none
+    int size = 0;               // size of the raw bytes (a folder read counts a terminating zero)
     std::vector<uint8_t> data;  // raw bytes while kind is RawBytes
     void* object = nullptr;     // the loaded texture, sound or XML document
     int references = 0;

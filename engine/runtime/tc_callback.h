@@ -19,8 +19,7 @@ struct TC_CALLBACK {
 };
 
 // A new callback on the heap; the caller owns it (delete when unregistered).
-TC_CALLBACK* createCallback(CallbackFunction function, const char* name = nullptr,
-                            void* userData = nullptr);
+TC_CALLBACK* createCallback(CallbackFunction function, const char* name = nullptr, void* userData = nullptr);
 
 // Null callback: -108. Empty slot (no function): 0. Otherwise the function's
 // result, given `argument`, or the user data when `argument` is null.

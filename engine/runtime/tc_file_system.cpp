@@ -36,7 +36,8 @@ std::string normaliseSeparators(std::string path) {
 }
 
 std::string withoutTrailingSlashes(std::string directory) {
-    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    while (directory.size() > 1 && directory.back() == '/')
+        directory.pop_back();
     return directory;
 }
 
@@ -47,10 +48,10 @@ std::string startDirectoryNow() {
 }
 
 bool hasExtension(const std::string& name, const std::string& extension) {
-    if (extension == kAnyExtension) return true;
+    if (extension == kAnyExtension)
+        return true;
     const std::string suffix = "." + extension;
-    return name.size() >= suffix.size() &&
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool isCollected(const fs::directory_entry& entry, ListMode mode) {
@@ -67,7 +68,8 @@ bool startsWithFolder(const fs::path& path, const fs::path& folder) {
 TC_FILE_SYSTEM* TC_FILE_SYSTEM::instance() {
     {
         std::lock_guard lock(instanceMutex);
-        if (instanceOwner) return instanceOwner.get();
+        if (instanceOwner)
+            return instanceOwner.get();
     }
     return createAt(startDirectoryNow());
 }
@@ -106,8 +108,10 @@ TC_FILE_SYSTEM::TC_FILE_SYSTEM(const std::string& startDirectory) {
 PathKind TC_FILE_SYSTEM::pathKind(const std::string& path) const {
     std::error_code ec;
     const fs::file_status status = fs::status(normaliseSeparators(path), ec);
-    if (ec) return PathKind::Missing;
-    if (fs::is_directory(status)) return PathKind::Directory;
+    if (ec)
+        return PathKind::Missing;
+    if (fs::is_directory(status))
+        return PathKind::Directory;
     // Pipes and devices are not resources: reading them could block forever.
     return fs::is_regular_file(status) ? PathKind::File : PathKind::Missing;
 }
@@ -115,13 +119,14 @@ PathKind TC_FILE_SYSTEM::pathKind(const std::string& path) const {
 bool TC_FILE_SYSTEM::isInsideResources(const std::string& path) const {
     std::error_code ec;
     const fs::path resolved = fs::weakly_canonical(withoutTrailingSlashes(normaliseSeparators(path)), ec);
-    if (ec) return false;
+    if (ec)
+        return false;
     const fs::path resources = fs::weakly_canonical(withoutTrailingSlashes(resourcesDir_), ec);
     return !ec && startsWithFolder(resolved, resources);
 }
 
-void TC_FILE_SYSTEM::listFolder(const std::string& folder, std::vector<std::string>& result,
-                                ListMode mode, const std::string& extension) const {
+void TC_FILE_SYSTEM::listFolder(const std::string& folder, std::vector<std::string>& result, ListMode mode,
+                                const std::string& extension) const {
     // A folder that cannot be listed simply contributes nothing; the
     // repository treats an empty listing as its failure.
     std::error_code ec;
@@ -130,38 +135,43 @@ void TC_FILE_SYSTEM::listFolder(const std::string& folder, std::vector<std::stri
         const std::string name = it->path().filename().string();
         std::error_code linkError;
         const bool linkLeaves = it->is_symlink(linkError) && !isInsideResources(it->path().string());
-        if (!linkLeaves && isCollected(*it, mode) && hasExtension(name, extension)) result.push_back(name);
+        if (!linkLeaves && isCollected(*it, mode) && hasExtension(name, extension))
+            result.push_back(name);
     }
 }
 
 int TC_FILE_SYSTEM::archiveSignature(const std::string& path) const {
-    if (pathKind(path) != PathKind::File) return -1;
+    if (pathKind(path) != PathKind::File)
+        return -1;
     std::ifstream in(normaliseSeparators(path), std::ios::binary);
-    if (!in) return -1;
+    if (!in)
+        return -1;
     unsigned char head[kSignatureLength] = {};
     in.read(reinterpret_cast<char*>(head), kSignatureLength);
     const bool isZip = in.gcount() == static_cast<std::streamsize>(kSignatureLength) &&
-        std::equal(head, head + kSignatureLength, kZipMagic);
+                       std::equal(head, head + kSignatureLength, kZipMagic);
     return isZip ? kZipSignature : 0;
 }
 
 int TC_FILE_SYSTEM::listArchive(const std::string& path, std::vector<std::string>& result) const {
     const int signature = archiveSignature(path);
-    if (signature != kZipSignature) return signature;
+    if (signature != kZipSignature)
+        return signature;
     ZipArchive archive;
-    if (archive.open(normaliseSeparators(path)) != kZipOk) return kReadNotFound;
+    if (archive.open(normaliseSeparators(path)) != kZipOk)
+        return kReadNotFound;
     return archive.entryNames(result) == kZipOk ? kZipSignature : kReadNotFound;
 }
 
 int TC_FILE_SYSTEM::readResource(ResourceRecord& record) const {
     const std::string full = resourcesDir_ + normaliseSeparators(record.path);
     switch (pathKind(full)) {
-    case PathKind::Directory:
-        return readFolderFile(full + "/" + normaliseSeparators(record.name), record);
-    case PathKind::File:
-        return readArchiveEntry(full, record);
-    case PathKind::Missing:
-        break;
+        case PathKind::Directory:
+            return readFolderFile(full + "/" + normaliseSeparators(record.name), record);
+        case PathKind::File:
+            return readArchiveEntry(full, record);
+        case PathKind::Missing:
+            break;
     }
     return kReadNotFound;
 }
@@ -169,13 +179,16 @@ int TC_FILE_SYSTEM::readResource(ResourceRecord& record) const {
 int TC_FILE_SYSTEM::readFolderFile(const std::string& file, ResourceRecord& record) const {
     std::error_code ec;
     const uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxEntryBytes) return kReadCannotOpen;
+    if (ec || size > kMaxEntryBytes)
+        return kReadCannotOpen;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return kReadCannotOpen;
+    if (!in)
+        return kReadCannotOpen;
     // The spare zero byte lets text parsers take the buffer as it is.
     std::vector<uint8_t> data(static_cast<size_t>(size) + 1);
     in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
-    if (static_cast<uintmax_t>(in.gcount()) != size) return kReadShort;
+    if (static_cast<uintmax_t>(in.gcount()) != size)
+        return kReadShort;
     record.size = static_cast<int>(data.size());
     record.data = std::move(data);
     record.kind = ResourceKind::RawBytes;
@@ -183,13 +196,17 @@ int TC_FILE_SYSTEM::readFolderFile(const std::string& file, ResourceRecord& reco
 }
 
 int TC_FILE_SYSTEM::readArchiveEntry(const std::string& archivePath, ResourceRecord& record) const {
-    if (record.name.empty()) return kReadOk;
+    if (record.name.empty())
+        return kReadOk;
     ZipArchive archive;
-    if (archive.open(archivePath) != kZipOk) return kReadNotFound;
+    if (archive.open(archivePath) != kZipOk)
+        return kReadNotFound;
     std::vector<uint8_t> bytes;
     const int result = archive.readEntry(record.name, record.password, bytes);
-    if (result == kZipCorruptEntry) return kReadShort;
-    if (result != kZipOk) return kReadNotFound;
+    if (result == kZipCorruptEntry)
+        return kReadShort;
+    if (result != kZipOk)
+        return kReadNotFound;
     record.size = static_cast<int>(bytes.size());
     record.data = std::move(bytes);
     record.kind = ResourceKind::RawBytes;
@@ -197,7 +214,8 @@ int TC_FILE_SYSTEM::readArchiveEntry(const std::string& archivePath, ResourceRec
 }
 
 bool TC_FILE_SYSTEM::makeDirectories(const std::string& path) const {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     const std::string target = normaliseSeparators(path);
     std::error_code ec;
     fs::create_directories(target, ec);

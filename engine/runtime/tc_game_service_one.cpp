@@ -87,8 +87,7 @@ bool createRenderer() {
         std::fprintf(stderr, "%s\n", lastError.c_str());
         return false;
     }
-    renderer->setMode(tcGAME->resolution.x, tcGAME->resolution.y, tcGAME->fullscreen,
-                      tcGAME->desktopResolution);
+    renderer->setMode(tcGAME->resolution.x, tcGAME->resolution.y, tcGAME->fullscreen, tcGAME->desktopResolution);
     setModeListener(&renderModeFollower);
     return true;
 }

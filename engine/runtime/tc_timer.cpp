@@ -14,8 +14,7 @@ MillisecondClock platformClock() {
     return [] { return platform::current().ticks(); };
 }
 
-TC_TIMER::TC_TIMER(MillisecondClock clock, float* output)
-    : clock_(std::move(clock)), output_(output) {
+TC_TIMER::TC_TIMER(MillisecondClock clock, float* output) : clock_(std::move(clock)), output_(output) {
     start_ = current_ = previous_ = clock_();
 }
 

@@ -67,8 +67,7 @@ void TC_WINDOW::updateCursorClip() {
     }
     const float desktopWidth = static_cast<float>(desktopSize_.x);
     const float desktopHeight = static_cast<float>(desktopSize_.y);
-    fullscreenScale_ = std::min(desktopWidth / static_cast<float>(width_),
-                                desktopHeight / static_cast<float>(height_));
+    fullscreenScale_ = std::min(desktopWidth / static_cast<float>(width_), desktopHeight / static_cast<float>(height_));
     fullscreenOffset_ = {(desktopWidth - static_cast<float>(width_) * fullscreenScale_) / 2.0f,
                          (desktopHeight - static_cast<float>(height_) * fullscreenScale_) / 2.0f};
     const int left = static_cast<int>(fullscreenOffset_.x);

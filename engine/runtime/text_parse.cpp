@@ -39,8 +39,7 @@ float narrowToFloat(double value) {
 }
 
 TS_VECTOR3 readVector3(const std::vector<std::string>& tokens, size_t first) {
-    return {readLeadingFloat(tokens[first]), readLeadingFloat(tokens[first + 1]),
-            readLeadingFloat(tokens[first + 2])};
+    return {readLeadingFloat(tokens[first]), readLeadingFloat(tokens[first + 1]), readLeadingFloat(tokens[first + 2])};
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ float readLeadingFloat(std::string_view text);
 
 // The compound parsers return the number of space-separated tokens; with too
 // few tokens the target keeps its value.
-int parseVector2(std::string_view text, TS_VECTOR2& vector);   // x y
-int parsePoint(std::string_view text, TS_POINT& point);        // x y, integers
-int parseColor(std::string_view text, TS_COLOR& color);        // a r g b, decimal, low byte each
+int parseVector2(std::string_view text, TS_VECTOR2& vector);  // x y
+int parsePoint(std::string_view text, TS_POINT& point);       // x y, integers
+int parseColor(std::string_view text, TS_COLOR& color);       // a r g b, decimal, low byte each
 
 // The whole text as one base-16 number 0xAARRGGBB ("ff444444"; a "0x" prefix
 // is accepted, values above 32 bits saturate). Returns 1, or 0 leaving the

@@ -12,8 +12,10 @@ constexpr size_t kFieldWidth = 2;
 
 int wholeSeconds(float seconds) {
     constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
-    if (!(seconds > 0.0f)) return 0;
-    if (seconds >= kLargest) return std::numeric_limits<int>::max();
+    if (!(seconds > 0.0f))
+        return 0;
+    if (seconds >= kLargest)
+        return std::numeric_limits<int>::max();
     return static_cast<int>(seconds);
 }
 

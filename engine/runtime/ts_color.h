@@ -28,16 +28,40 @@ struct TS_COLORF {
     float b = 0.0f;
     float a = 0.0f;
 
-    constexpr TS_COLORF& operator+=(const TS_COLORF& o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
-    constexpr TS_COLORF& operator-=(const TS_COLORF& o) { r -= o.r; g -= o.g; b -= o.b; a -= o.a; return *this; }
-    constexpr TS_COLORF& operator*=(float factor) { r *= factor; g *= factor; b *= factor; a *= factor; return *this; }
+    constexpr TS_COLORF& operator+=(const TS_COLORF& o) {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        a += o.a;
+        return *this;
+    }
+    constexpr TS_COLORF& operator-=(const TS_COLORF& o) {
+        r -= o.r;
+        g -= o.g;
+        b -= o.b;
+        a -= o.a;
+        return *this;
+    }
+    constexpr TS_COLORF& operator*=(float factor) {
+        r *= factor;
+        g *= factor;
+        b *= factor;
+        a *= factor;
+        return *this;
+    }
 
     friend constexpr bool operator==(const TS_COLORF&, const TS_COLORF&) = default;
 };
 
-constexpr TS_COLORF operator+(TS_COLORF x, const TS_COLORF& y) { return x += y; }
-constexpr TS_COLORF operator-(TS_COLORF x, const TS_COLORF& y) { return x -= y; }
-constexpr TS_COLORF operator*(TS_COLORF x, float factor) { return x *= factor; }
+constexpr TS_COLORF operator+(TS_COLORF x, const TS_COLORF& y) {
+    return x += y;
+}
+constexpr TS_COLORF operator-(TS_COLORF x, const TS_COLORF& y) {
+    return x -= y;
+}
+constexpr TS_COLORF operator*(TS_COLORF x, float factor) {
+    return x *= factor;
+}
 
 // Each byte times 1/255.
 TS_COLORF toColorF(TS_COLOR color);

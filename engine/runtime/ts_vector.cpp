@@ -6,7 +6,9 @@
 
 namespace TAV {
 
-float TS_VECTOR2::length() const { return std::sqrt(x * x + y * y); }
+float TS_VECTOR2::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 float TS_VECTOR2::normalise() {
     const float oldLength = length();
@@ -16,7 +18,9 @@ float TS_VECTOR2::normalise() {
     return oldLength;
 }
 
-float TS_VECTOR3::length() const { return std::sqrt(x * x + y * y + z * z); }
+float TS_VECTOR3::length() const {
+    return std::sqrt(x * x + y * y + z * z);
+}
 
 float TS_VECTOR3::normalise() {
     const float oldLength = length();
@@ -26,13 +30,21 @@ float TS_VECTOR3::normalise() {
     return oldLength;
 }
 
-float distance(TS_VECTOR2 a, TS_VECTOR2 b) { return (b - a).length(); }
+float distance(TS_VECTOR2 a, TS_VECTOR2 b) {
+    return (b - a).length();
+}
 
-float distance(const TS_VECTOR3& a, const TS_VECTOR3& b) { return (b - a).length(); }
+float distance(const TS_VECTOR3& a, const TS_VECTOR3& b) {
+    return (b - a).length();
+}
 
-TS_VECTOR2 absolute(TS_VECTOR2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
+TS_VECTOR2 absolute(TS_VECTOR2 v) {
+    return {std::fabs(v.x), std::fabs(v.y)};
+}
 
-TS_VECTOR3 absolute(const TS_VECTOR3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+TS_VECTOR3 absolute(const TS_VECTOR3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 float angleFromTo(TS_VECTOR2 a, TS_VECTOR2 b) {
     const float lengths = a.length() * b.length();

@@ -22,7 +22,8 @@ public:
 
     // False once the limit is reached; the character is then dropped.
     bool put(char16_t character) {
-        if (written_ == limit_) return false;
+        if (written_ == limit_)
+            return false;
         if (text_ != nullptr) {
             text_->push_back(character);
         } else {
@@ -38,7 +39,8 @@ public:
 
     bool putRepeated(char16_t character, size_t count) {
         for (size_t i = 0; i < count; ++i) {
-            if (!put(character)) return false;
+            if (!put(character))
+                return false;
         }
         return true;
     }
@@ -61,7 +63,9 @@ struct Directive {
     char16_t conversion = 0;
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 int readCappedNumber(std::u16string_view format, size_t& pos, int cap) {
     int value = 0;
@@ -86,7 +90,8 @@ bool readDirective(std::u16string_view format, size_t& pos, Directive& directive
     while (pos < format.size() && format[pos] == u'l') {
         ++pos;
     }
-    if (pos >= format.size()) return false;
+    if (pos >= format.size())
+        return false;
     directive.conversion = format[pos++];
     return true;
 }
@@ -100,11 +105,13 @@ size_t padding(int width, size_t length) {
 // sign and digits, spaces before both.
 bool putPadded(WideSink& sink, const Directive& directive, bool negative, std::string_view digits) {
     const size_t fill = padding(directive.width, digits.size() + (negative ? 1 : 0));
-    if (!directive.zeroPad && !sink.putRepeated(u' ', fill)) return false;
-    if (negative && !sink.put(u'-')) return false;
-    if (directive.zeroPad && !sink.putRepeated(u'0', fill)) return false;
-    return std::all_of(digits.begin(), digits.end(),
-                       [&sink](char c) { return sink.put(static_cast<char16_t>(c)); });
+    if (!directive.zeroPad && !sink.putRepeated(u' ', fill))
+        return false;
+    if (negative && !sink.put(u'-'))
+        return false;
+    if (directive.zeroPad && !sink.putRepeated(u'0', fill))
+        return false;
+    return std::all_of(digits.begin(), digits.end(), [&sink](char c) { return sink.put(static_cast<char16_t>(c)); });
 }
 
 bool putText(WideSink& sink, const Directive& directive, std::u16string_view text) {
@@ -136,20 +143,27 @@ bool putReal(WideSink& sink, const Directive& directive, double value) {
 
 bool argumentFits(char16_t conversion, const WideFormatArgument& argument) {
     switch (conversion) {
-    case u's': return argument.kind() == WideFormatArgument::Kind::Text && !argument.isNullText();
-    case u'd':
-    case u'i':
-    case u'u': return argument.kind() == WideFormatArgument::Kind::Integer;
-    case u'f': return argument.kind() != WideFormatArgument::Kind::Text;
-    default: return true;
+        case u's':
+            return argument.kind() == WideFormatArgument::Kind::Text && !argument.isNullText();
+        case u'd':
+        case u'i':
+        case u'u':
+            return argument.kind() == WideFormatArgument::Kind::Integer;
+        case u'f':
+            return argument.kind() != WideFormatArgument::Kind::Text;
+        default:
+            return true;
     }
 }
 
 bool putConversion(WideSink& sink, const Directive& directive, const WideFormatArgument& argument) {
     switch (directive.conversion) {
-    case u's': return putText(sink, directive, argument.text());
-    case u'f': return putReal(sink, directive, argument.real());
-    default: return putInteger(sink, directive, argument.integer());
+        case u's':
+            return putText(sink, directive, argument.text());
+        case u'f':
+            return putReal(sink, directive, argument.real());
+        default:
+            return putInteger(sink, directive, argument.integer());
     }
 }
 
@@ -162,16 +176,19 @@ Outcome putDirective(WideSink& sink, std::u16string_view format, size_t& pos,
                      std::span<const WideFormatArgument> arguments, size_t& nextArgument) {
     const size_t start = pos - 1;
     Directive directive;
-    if (!readDirective(format, pos, directive)) return Outcome::Complete;
+    if (!readDirective(format, pos, directive))
+        return Outcome::Complete;
     if (directive.conversion == u'%') {
         return sink.put(u'%') ? Outcome::Complete : Outcome::Truncated;
     }
     if (!consumesArgument(directive.conversion)) {
         return sink.put(format.substr(start, pos - start)) ? Outcome::Complete : Outcome::Truncated;
     }
-    if (nextArgument >= arguments.size()) return Outcome::Stopped;
+    if (nextArgument >= arguments.size())
+        return Outcome::Stopped;
     const WideFormatArgument& argument = arguments[nextArgument++];
-    if (!argumentFits(directive.conversion, argument)) return Outcome::Stopped;
+    if (!argumentFits(directive.conversion, argument))
+        return Outcome::Stopped;
     return putConversion(sink, directive, argument) ? Outcome::Complete : Outcome::Truncated;
 }
 
@@ -182,7 +199,8 @@ Outcome runFormat(WideSink& sink, std::u16string_view format, std::span<const Wi
         const char16_t c = format[pos++];
         const Outcome outcome = (c == u'%') ? putDirective(sink, format, pos, arguments, nextArgument)
                                             : (sink.put(c) ? Outcome::Complete : Outcome::Truncated);
-        if (outcome != Outcome::Complete) return outcome;
+        if (outcome != Outcome::Complete)
+            return outcome;
     }
     return Outcome::Complete;
 }
@@ -198,14 +216,16 @@ int wideFormatArguments(char16_t* destination, size_t capacity, const char16_t* 
     const Outcome outcome = runFormat(sink, format, arguments);
     destination[sink.written()] = u'\0';
     switch (outcome) {
-    case Outcome::Truncated: return -1;
-    case Outcome::Stopped: return 0;
-    default: return static_cast<int>(sink.written());
+        case Outcome::Truncated:
+            return -1;
+        case Outcome::Stopped:
+            return 0;
+        default:
+            return static_cast<int>(sink.written());
     }
 }
 
-std::u16string wideFormatArgumentsToString(std::u16string_view format,
-                                           std::span<const WideFormatArgument> arguments) {
+std::u16string wideFormatArgumentsToString(std::u16string_view format, std::span<const WideFormatArgument> arguments) {
     std::u16string text;
     WideSink sink(text);
     runFormat(sink, format, arguments);

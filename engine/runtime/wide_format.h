@@ -68,12 +68,10 @@ int wideFormatArguments(char16_t* destination, size_t capacity, const char16_t* 
 
 // The same without a capacity limit; after a null text or an unfit argument
 // the text is what was formatted up to that point.
-std::u16string wideFormatArgumentsToString(std::u16string_view format,
-                                           std::span<const WideFormatArgument> arguments);
+std::u16string wideFormatArgumentsToString(std::u16string_view format, std::span<const WideFormatArgument> arguments);
 
 template <typename... Arguments>
-int wideFormat(char16_t* destination, size_t capacity, const char16_t* format,
-               const Arguments&... arguments) {
+int wideFormat(char16_t* destination, size_t capacity, const char16_t* format, const Arguments&... arguments) {
     const std::array<WideFormatArgument, sizeof...(Arguments)> list{WideFormatArgument(arguments)...};
     return wideFormatArguments(destination, capacity, format, list);
 }

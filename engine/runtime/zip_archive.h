@@ -16,7 +16,7 @@ namespace TAV {
 // Results of ZipArchive operations.
 inline constexpr int kZipOk = 1;
 inline constexpr int kZipEntryNotFound = -1;
-inline constexpr int kZipWrongPassword = -2;  // wrong password, or none given for an encrypted entry
+inline constexpr int kZipWrongPassword = -2;    // wrong password, or none given for an encrypted entry
 inline constexpr int kZipEntryUnreadable = -3;  // unsupported method, too large for memory, ...
 inline constexpr int kZipCannotOpen = -108;     // no archive open, or the file is not a zip archive
 inline constexpr int kZipCorruptEntry = -109;   // CRC failure, decompression error or short read
@@ -43,8 +43,7 @@ public:
     // With a password the entry is opened with it first, then without it, so
     // plain entries of a protected archive still read. `bytes` is replaced
     // only on success.
-    int readEntry(const std::string& name, const std::string& password,
-                  std::vector<uint8_t>& bytes) const;
+    int readEntry(const std::string& name, const std::string& password, std::vector<uint8_t>& bytes) const;
 
 private:
     struct Closer {
@@ -63,7 +62,7 @@ private:
 // an error (a zip archive cannot be empty). On failure `error` says why and
 // `archivePath` is left as it was: libzip writes a temporary file and renames
 // it only when the whole archive was written.
-int writeZipArchive(const std::string& folder, const std::string& archivePath,
-                    const std::string& password, const std::string& excluded, std::string& error);
+int writeZipArchive(const std::string& folder, const std::string& archivePath, const std::string& password,
+                    const std::string& excluded, std::string& error);
 
 }  // namespace TAV

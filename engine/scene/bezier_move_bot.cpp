@@ -6,8 +6,8 @@
 
 namespace TAV {
 
-BezierMoveBot::BezierMoveBot(const char* botName, TS_TRANSFORM* target, const TS_VECTOR3& end, float time,
-                             float speed, float delay)
+BezierMoveBot::BezierMoveBot(const char* botName, TS_TRANSFORM* target, const TS_VECTOR3& end, float time, float speed,
+                             float delay)
     : EngineBot(botName, delay), target_(target), end_(end), givenTime_(time), speed_(speed) {}
 
 void BezierMoveBot::begin() {

@@ -12,8 +12,7 @@ G_PARTICLES::G_PARTICLES() {
     system_.endSize = kDefaultParticleEndSize;
 }
 
-G_PARTICLES::G_PARTICLES(const G_PARTICLES& source)
-    : textureName_(source.textureName_), system_(source.system_) {
+G_PARTICLES::G_PARTICLES(const G_PARTICLES& source) : textureName_(source.textureName_), system_(source.system_) {
     // Sharing the source's texture without a reference of our own would hand
     // it back twice; take our own instead.
     if (!isDefaultTexture(system_.texture)) {

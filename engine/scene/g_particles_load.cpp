@@ -21,11 +21,12 @@ constexpr size_t kPairTokens = 2;
 // area beyond this (or not a number) cannot give them.
 constexpr float kLargestArea = 1048576.0f;
 
-bool withinArea(float size) { return std::fabs(size) <= kLargestArea; }
+bool withinArea(float size) {
+    return std::fabs(size) <= kLargestArea;
+}
 
 TS_POINT screenSize() {
-    return tcGAME != nullptr ? tcGAME->resolution
-                             : TS_POINT{kDefaultResolutionWidth, kDefaultResolutionHeight};
+    return tcGAME != nullptr ? tcGAME->resolution : TS_POINT{kDefaultResolutionWidth, kDefaultResolutionHeight};
 }
 
 void refuse(const std::string& texture, const char* key, std::string_view value) {
@@ -71,8 +72,8 @@ bool G_PARTICLES::readAttributes(pugi::xml_node element) {
     bool sound = true;
     if (const pugi::xml_attribute multiply = element.attribute("multiply")) {
         const bool additive = readBool(multiply, false);
-        system_.renderState = additive ? system_.renderState | RenderState::kAdditive
-                                       : system_.renderState & ~RenderState::kAdditive;
+        system_.renderState =
+            additive ? system_.renderState | RenderState::kAdditive : system_.renderState & ~RenderState::kAdditive;
     }
     if (const pugi::xml_attribute maxCount = element.attribute("maxCount")) {
         const int value = readInt(maxCount, system_.maxCount);

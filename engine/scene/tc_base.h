@@ -20,8 +20,8 @@ inline constexpr int kBotStopPass = -109;
 inline constexpr int kBotFinished = -113;
 
 // The tag of an untagged object: the bytes 'n', 'o', 'i', 'd' in memory order.
-inline constexpr int32_t kNoTag = static_cast<int32_t>(uint32_t{'n'} | uint32_t{'o'} << 8 |
-                                                      uint32_t{'i'} << 16 | uint32_t{'d'} << 24);
+inline constexpr int32_t kNoTag =
+    static_cast<int32_t>(uint32_t{'n'} | uint32_t{'o'} << 8 | uint32_t{'i'} << 16 | uint32_t{'d'} << 24);
 
 // Engine bots sort before everything else in a bot list (larger depth first).
 inline constexpr float kTopDepth = 3.3999999521443642e+38f;

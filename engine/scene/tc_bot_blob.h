@@ -9,8 +9,8 @@ namespace TAV {
 
 class TC_BOT_BLOB : public EngineBot {
 public:
-    TC_BOT_BLOB(float time, float amplitude, TS_TRANSFORM* target, float frequency, float decay,
-                float startScale, float endScale, float delay);
+    TC_BOT_BLOB(float time, float amplitude, TS_TRANSFORM* target, float frequency, float decay, float startScale,
+                float endScale, float delay);
 
 protected:
     int update() override;

@@ -48,8 +48,8 @@ int ColorFadeBot::update() {
 TS_COLOR ColorFadeBot::colorAt(float fraction) const {
     std::array<uint8_t, 4> mixed{};
     for (size_t i = 0; i < mixed.size(); ++i) {
-        mixed[i] = static_cast<uint8_t>(static_cast<int>(static_cast<float>(difference_[i]) * fraction +
-                                                         static_cast<float>(start_[i])));
+        mixed[i] = static_cast<uint8_t>(
+            static_cast<int>(static_cast<float>(difference_[i]) * fraction + static_cast<float>(start_[i])));
     }
     return TS_COLOR{mixed[0], mixed[1], mixed[2], mixed[3]};
 }

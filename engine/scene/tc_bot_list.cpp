@@ -9,11 +9,16 @@ namespace {
 
 bool passesFilter(uint8_t group, uint8_t value, int mode) {
     switch (mode) {
-    case kFilterAtMost: return group <= value;
-    case kFilterEqual: return group == value;
-    case kFilterAtLeast: return group >= value;
-    case kFilterNotEqual: return group != value;
-    default: return true;
+        case kFilterAtMost:
+            return group <= value;
+        case kFilterEqual:
+            return group == value;
+        case kFilterAtLeast:
+            return group >= value;
+        case kFilterNotEqual:
+            return group != value;
+        default:
+            return true;
     }
 }
 

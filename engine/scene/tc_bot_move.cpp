@@ -6,8 +6,7 @@
 
 namespace TAV {
 
-TC_BOT_MOVE::TC_BOT_MOVE(float time, float speed, TS_TRANSFORM* target, float x, float y, float z,
-                         float delay)
+TC_BOT_MOVE::TC_BOT_MOVE(float time, float speed, TS_TRANSFORM* target, float x, float y, float z, float delay)
     : EngineBot("bot_move", delay), target_(target), end_{x, y, z} {
     const float travel = target != nullptr ? distance(end_, target->position) : 0.0f;
     time_ = botDuration(time, speed, travel);

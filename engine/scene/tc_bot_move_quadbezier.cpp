@@ -5,9 +5,8 @@
 
 namespace TAV {
 
-TC_BOT_MOVE_QUADBEZIER::TC_BOT_MOVE_QUADBEZIER(TS_TRANSFORM* target, const TS_VECTOR3& control,
-                                               const TS_VECTOR3& end, float time, float speed,
-                                               float delay)
+TC_BOT_MOVE_QUADBEZIER::TC_BOT_MOVE_QUADBEZIER(TS_TRANSFORM* target, const TS_VECTOR3& control, const TS_VECTOR3& end,
+                                               float time, float speed, float delay)
     : BezierMoveBot("bot_move_quadbezier", target, end, time, speed, delay), control_(control) {
     beginUnlessDelayed();
 }

@@ -9,8 +9,8 @@ namespace TAV {
 
 class TC_BOT_MOVE_QUADBEZIER : public BezierMoveBot {
 public:
-    TC_BOT_MOVE_QUADBEZIER(TS_TRANSFORM* target, const TS_VECTOR3& control, const TS_VECTOR3& end,
-                           float time, float speed, float delay);
+    TC_BOT_MOVE_QUADBEZIER(TS_TRANSFORM* target, const TS_VECTOR3& control, const TS_VECTOR3& end, float time,
+                           float speed, float delay);
 
 protected:
     TS_VECTOR3 curvePoint(const TS_VECTOR3& start, float t) const override;

@@ -17,8 +17,8 @@ namespace TAV {
 
 // Alpha blending, additive, point sampling, textured point sprites.
 inline constexpr TS_RENDER_STATE kParticleRenderState =
-    RenderState::kAlphaBlend | RenderState::kAdditive | RenderState::filterBits(1) |
-    RenderState::kTextured | RenderState::primitiveBits(RenderState::Primitive::PointSprites);
+    RenderState::kAlphaBlend | RenderState::kAdditive | RenderState::filterBits(1) | RenderState::kTextured |
+    RenderState::primitiveBits(RenderState::Primitive::PointSprites);
 static_assert(kParticleRenderState == 0x3416);
 
 inline constexpr int kDefaultMaxParticles = 8096;
@@ -67,7 +67,7 @@ public:
     TS_COLORF averColor;       // at life 0.5
     TS_COLORF endColor;        // at life 0
     TS_RENDER_STATE renderState = kParticleRenderState;
-    TS_PARTICLE particleTemplate;      // copied into every new particle
+    TS_PARTICLE particleTemplate;       // copied into every new particle
     TS_TRANSFORM* transform = nullptr;  // not owned; identity when null
     float emitDuration = 0.0f;          // counts down while above 0; 0 means no limit
     bool emitting = false;

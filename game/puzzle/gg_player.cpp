@@ -11,7 +11,9 @@ namespace game {
 
 using namespace TAV;
 
-std::unique_ptr<gPlayer> GG_PLAYER::create() { return std::make_unique<GG_PLAYER>(); }
+std::unique_ptr<gPlayer> GG_PLAYER::create() {
+    return std::make_unique<GG_PLAYER>();
+}
 
 void GG_PLAYER::readXml(pugi::xml_node element, const SaveFormat& format) {
     gPlayer::readXml(element, format);
@@ -41,8 +43,8 @@ void GG_PLAYER::writeXml(pugi::xml_node element, const SaveFormat& format) const
 }
 
 bool GG_PLAYER::readRecord(SaveReader& reader) {
-    return gPlayer::readRecord(reader) && hearts.readRecord(reader) &&
-           statistics.readRecord(reader) && readPacksRecord(reader);
+    return gPlayer::readRecord(reader) && hearts.readRecord(reader) && statistics.readRecord(reader) &&
+           readPacksRecord(reader);
 }
 
 bool GG_PLAYER::readPacksRecord(SaveReader& reader) {
@@ -82,8 +84,8 @@ bool GG_PLAYER::RefreshHearts() {
 }
 
 PackProgress* GG_PLAYER::findPack(uint32_t packId) {
-    const auto found = std::find_if(packs.begin(), packs.end(),
-                                    [packId](const PackProgress& pack) { return pack.id == packId; });
+    const auto found =
+        std::find_if(packs.begin(), packs.end(), [packId](const PackProgress& pack) { return pack.id == packId; });
     return found == packs.end() ? nullptr : &*found;
 }
 

@@ -106,8 +106,8 @@ double PackProgress::PackCompletion() const {
     if (levels.empty()) {
         return 0.0;
     }
-    const auto won = std::count_if(levels.begin(), levels.end(),
-                                   [](const LevelProgress& level) { return level.stars > 0; });
+    const auto won =
+        std::count_if(levels.begin(), levels.end(), [](const LevelProgress& level) { return level.stars > 0; });
     return static_cast<double>(won) / static_cast<double>(levels.size());
 }
 

@@ -48,8 +48,8 @@ void PlayerStatistics::writeXml(pugi::xml_node element) const {
 
 bool PlayerStatistics::readRecord(SaveReader& reader) {
     reader.readInt32(health);
-    for (uint32_t* field : {&score, &hintUse, &withoutHintMax, &withoutHint, &withoutErrorMax,
-                            &withoutError, &badLevelMax, &badLevel}) {
+    for (uint32_t* field :
+         {&score, &hintUse, &withoutHintMax, &withoutHint, &withoutErrorMax, &withoutError, &badLevelMax, &badLevel}) {
         reader.readUint32(*field);
     }
     reader.readFloat(minLevelTime);
@@ -62,8 +62,8 @@ bool PlayerStatistics::readRecord(SaveReader& reader) {
 
 void PlayerStatistics::writeRecord(SaveWriter& writer) const {
     writer.writeInt32(health);
-    for (uint32_t field : {score, hintUse, withoutHintMax, withoutHint, withoutErrorMax,
-                           withoutError, badLevelMax, badLevel}) {
+    for (uint32_t field :
+         {score, hintUse, withoutHintMax, withoutHint, withoutErrorMax, withoutError, badLevelMax, badLevel}) {
         writer.writeUint32(field);
     }
     writer.writeFloat(minLevelTime);

@@ -15,9 +15,9 @@ using TAV::childByName;
 using TAV::readBool;
 using TAV::readText;
 
-constexpr std::array kRequiredChildren{"scenes", "store",     "tutorial", "trophies", "inapp",
-                                       "ad",     "platform",  "heart",    "pack_logic_stars",
-                                       "store_button", "player", "free",  "default_player"};
+constexpr std::array kRequiredChildren{"scenes", "store",    "tutorial",      "trophies",         "inapp",
+                                       "ad",     "platform", "heart",         "pack_logic_stars", "store_button",
+                                       "player", "free",     "default_player"};
 
 pugi::xml_node findEdition(pugi::xml_node root, std::string_view edition) {
     for (pugi::xml_node child : root.children()) {
@@ -48,17 +48,17 @@ int platformFromText(std::string_view text) {
         return kPlatformOther;
     }
     switch (text.front()) {
-    case 'A':
-    case 'a':
-        return kPlatformA;
-    case 'I':
-    case 'i':
-        return kPlatformI;
-    case 'O':
-    case 'o':
-        return kPlatformO;
-    default:
-        return kPlatformOther;
+        case 'A':
+        case 'a':
+            return kPlatformA;
+        case 'I':
+        case 'i':
+            return kPlatformI;
+        case 'O':
+        case 'o':
+            return kPlatformO;
+        default:
+            return kPlatformOther;
     }
 }
 

@@ -20,7 +20,9 @@ constexpr std::array kLevelScreens{"Back", "Level_Title", "Levels", "Sumie", "St
 // The frame windows that carry a level start's hidden callback, in the order tried.
 constexpr std::array kFrameCounters{"Sumie", "Stars", "Heart", "Packs_Menu"};
 
-TAV::G_WINDOW_MANAGER* windows() { return gameObjects != nullptr ? gameObjects->windows.get() : nullptr; }
+TAV::G_WINDOW_MANAGER* windows() {
+    return gameObjects != nullptr ? gameObjects->windows.get() : nullptr;
+}
 
 struct FadeRequest {
     void (*whenCovered)(void*) = nullptr;
@@ -140,7 +142,9 @@ void gGame::CloseTrophies(bool immediate) {
     hideWindow("Trophy", immediate);
 }
 
-void gGame::OpenOptions() { openWindow("Options", false); }
+void gGame::OpenOptions() {
+    openWindow("Options", false);
+}
 
 void gGame::FadeTransition(void (*whenCovered)(void* userData), void* userData) {
     TAV::G_WINDOW* cover = openWindow(kFadeTransitionWindow, false);

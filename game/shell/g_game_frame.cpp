@@ -15,7 +15,9 @@ namespace game {
 
 namespace {
 
-TAV::G_WINDOW_MANAGER& windows() { return *gameObjects->windows; }
+TAV::G_WINDOW_MANAGER& windows() {
+    return *gameObjects->windows;
+}
 
 }  // namespace
 
@@ -76,7 +78,9 @@ void gGame::draw() {
     }
 }
 
-bool gGame::levelActive() const { return gameplay_ != nullptr && gameplay_->active; }
+bool gGame::levelActive() const {
+    return gameplay_ != nullptr && gameplay_->active;
+}
 
 void gGame::pressKey(int key) {
     if (purchaseBusy_) {

@@ -89,7 +89,8 @@ int gGame::readTutorial() {
     const TAV::RepositoryDocument document(edition().tutorialFile);
     // The "tutorial" element may be the root or one of its children.
     const pugi::xml_node root = document.root();
-    const pugi::xml_node tutorial = std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
+    const pugi::xml_node tutorial =
+        std::string_view(root.name()) == "tutorial" ? root : TAV::childByName(root, "tutorial");
     if (!tutorial) {
         TAV::reportError("Tutorial: the file \"" + edition().tutorialFile + "\" cannot be read or has no \"tutorial\"");
         return -1;
@@ -141,9 +142,8 @@ int gGame::readWorldData() {
     if (!edition().leaderboardFile.empty()) {
         readLeaderboards(edition().leaderboardFile, *objects.leaderboards);
     }
-    const std::string packsFile = edition().packsDescriptionFile.empty()
-                                      ? std::string(kDefaultPacksDescriptionFile)
-                                      : edition().packsDescriptionFile;
+    const std::string packsFile = edition().packsDescriptionFile.empty() ? std::string(kDefaultPacksDescriptionFile)
+                                                                         : edition().packsDescriptionFile;
     if (!ReadPackDescriptions(packsFile, objects.strings.get(), packDescriptions_)) {
         return fail("the pack descriptions \"" + packsFile + "\" cannot be read");
     }

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kStarsPerLevel = 3;
 
-std::u16string wideNumber(int value) { return TAV::utf8ToUtf16(std::to_string(value)); }
+std::u16string wideNumber(int value) {
+    return TAV::utf8ToUtf16(std::to_string(value));
+}
 
 }  // namespace
 
@@ -118,7 +120,8 @@ const PackDescription* gGame::findPackDescription(int packId) const {
 }
 
 std::u16string gGame::PackStarsText(int packId) const {
-    PackProgress* progress = currentPlayer_ != nullptr ? currentPlayer_->findPack(static_cast<uint32_t>(packId)) : nullptr;
+    PackProgress* progress =
+        currentPlayer_ != nullptr ? currentPlayer_->findPack(static_cast<uint32_t>(packId)) : nullptr;
     if (progress == nullptr) {
         return {};
     }

@@ -32,13 +32,19 @@ GG_PLAYER* secondChanceBuyer(const gGame& game, std::string_view product) {
     return product == kSecondChanceProduct && gameObjects != nullptr ? game.currentPlayer() : nullptr;
 }
 
-void runFadedAction(void* action) { (*static_cast<std::function<void()>*>(action))(); }
+void runFadedAction(void* action) {
+    (*static_cast<std::function<void()>*>(action))();
+}
 
 }  // namespace
 
-int gGame::CurrentPackId() const { return currentPack_ != nullptr ? currentPack_->id : -1; }
+int gGame::CurrentPackId() const {
+    return currentPack_ != nullptr ? currentPack_->id : -1;
+}
 
-int gGame::CurrentLevelId() const { return currentLevel_ != nullptr ? currentLevel_->id : -1; }
+int gGame::CurrentLevelId() const {
+    return currentLevel_ != nullptr ? currentLevel_->id : -1;
+}
 
 const TAV::G_SPRITE* gGame::PackBackground() const {
     return currentPack_ != nullptr ? currentPack_->background.get() : nullptr;
@@ -55,7 +61,9 @@ WinRules gGame::LevelWinRules() const {
     return rules;
 }
 
-TAV::G_WINDOW_MANAGER* gGame::Windows() { return gameObjects != nullptr ? gameObjects->windows.get() : nullptr; }
+TAV::G_WINDOW_MANAGER* gGame::Windows() {
+    return gameObjects != nullptr ? gameObjects->windows.get() : nullptr;
+}
 
 const TAV::LocalisationTable* gGame::Texts() const {
     return gameObjects != nullptr ? gameObjects->strings.get() : nullptr;
@@ -88,9 +96,9 @@ void gGame::PrepareFinishWindow(const GG_LEVEL_RESULTS& results) {
 std::optional<std::u16string> gGame::ProductPrice(std::string_view product) const {
     if (!InAppEdition()) {
         GG_PLAYER* buyer = secondChanceBuyer(*this, product);
-        return buyer != nullptr ? std::optional(secondChancePriceText(
-                                      secondChanceOffer(*buyer, *gameObjects->storeItems), Texts()))
-                                : std::nullopt;
+        return buyer != nullptr
+                   ? std::optional(secondChancePriceText(secondChanceOffer(*buyer, *gameObjects->storeItems), Texts()))
+                   : std::nullopt;
     }
     const TAV::TC_IGP_PRODUCT* found = TAV::TC_IGP_MANAGER::instance()->findByName(product);
     return found != nullptr ? std::optional(TAV::utf8ToUtf16(found->price)) : std::nullopt;
@@ -126,7 +134,9 @@ void gGame::FadeOut(std::function<void()> whenFaded) {
     FadeTransition(&runFadedAction, &whenFadedOut_);
 }
 
-void gGame::ShowLevelList() { OpenLevels(CurrentPackId(), true); }
+void gGame::ShowLevelList() {
+    OpenLevels(CurrentPackId(), true);
+}
 
 void gGame::CloseTutorial() {
     if (tutorial_ != nullptr) {
@@ -140,7 +150,9 @@ void gGame::StartLevelTutorial() {
     }
 }
 
-bool gGame::tutorialRunning() const { return tutorial_ != nullptr && tutorial_->running; }
+bool gGame::tutorialRunning() const {
+    return tutorial_ != nullptr && tutorial_->running;
+}
 
 int gGame::createScene() {
     gameplay_ = std::make_unique<GG_GAMEPLAY>(*this);

@@ -96,7 +96,9 @@ void GameConfiguration::removeResourceList() {
     resourceList_.remove();
 }
 
-std::string GameConfiguration::userFolder() const { return userFolderFor(startup.company, startup.product); }
+std::string GameConfiguration::userFolder() const {
+    return userFolderFor(startup.company, startup.product);
+}
 
 int GameConfiguration::saveUserSettings(std::string& error) const {
     const std::string folder = userFolder();

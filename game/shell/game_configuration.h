@@ -29,8 +29,7 @@ public:
     // "data data.xml" is missing. A missing per-user file is no failure.
     int read(std::string_view resourceName = kGameSettingsResource);
 
-    int readResourceList(const std::string& password,
-                         std::string_view resourceName = kResourceListResource);
+    int readResourceList(const std::string& password, std::string_view resourceName = kResourceListResource);
     // Releases the screen bars, collects, and removes the listed repositories.
     void removeResourceList();
 

@@ -155,8 +155,8 @@ int handleClose(void*) {
     return 1;
 }
 
-TC_CALLBACK** const kGameHooks[] = {&onStart,    &onDraw,     &onKeyDown,  &onKeyUp, &onMouseMove,
-                                    &onActivate, &onDeactivate, &onClose, &onLoopEnd};
+TC_CALLBACK** const kGameHooks[] = {&onStart,    &onDraw,       &onKeyDown, &onKeyUp,  &onMouseMove,
+                                    &onActivate, &onDeactivate, &onClose,   &onLoopEnd};
 
 void unregisterHooks() {
     for (TC_CALLBACK** hook : kGameHooks) {

@@ -58,8 +58,7 @@ void LoaderSplashes::readBackdrop(pugi::xml_node splashes) {
         return;
     }
     TAV::TC_TEXTURE* texture = TAV::tcRENDER->createTexture(kBackdropTextureSize, kBackdropTextureSize);
-    const std::array<TAV::TS_COLOR, kBackdropTextureSize * kBackdropTextureSize> pixels{colour, colour, colour,
-                                                                                       colour};
+    const std::array<TAV::TS_COLOR, kBackdropTextureSize * kBackdropTextureSize> pixels{colour, colour, colour, colour};
     TAV::tcRENDER->uploadTexture(texture, pixels);
     textures_.push_back(texture);
     const TAV::TS_POINT screen = gameResolution();

@@ -6,7 +6,7 @@
 
 namespace game {
 
-inline constexpr std::array kPreparedWindows{"Title",  "Title_Top", "Options", "Confirm_Exit", "Players",
-                                             "Packs",  "Packs_Menu", "Trophy", "Levels"};
+inline constexpr std::array kPreparedWindows{"Title", "Title_Top",  "Options", "Confirm_Exit", "Players",
+                                             "Packs", "Packs_Menu", "Trophy",  "Levels"};
 
 }  // namespace game

@@ -35,9 +35,8 @@ BarSide barSideFor(TS_POINT desktop) {
 ScreenBarLayout screenBarLayout(TS_POINT desktop, BarSide side, TS_POINT lineTexture) {
     ScreenBarLayout layout;
     if (side == BarSide::LeftRight) {
-        const int scaledWidth = desktop.y == 0 ? kGameWidth
-                                               : static_cast<int>(static_cast<double>(desktop.x) /
-                                                                  desktop.y * kGameHeight);
+        const int scaledWidth =
+            desktop.y == 0 ? kGameWidth : static_cast<int>(static_cast<double>(desktop.x) / desktop.y * kGameHeight);
         const int margin = (scaledWidth - kGameWidth) / 2;
         layout.tile = {{kTileWidthPerMargin * margin, kGameHeight}, leftRightPlacements()};
         layout.line = {{lineTexture.x, kGameHeight}, leftRightPlacements()};

@@ -19,7 +19,9 @@ std::u16string formatOf(const TAV::LocalisationTable* texts, const char* key) {
     return texts != nullptr ? texts->wideText(key) : TAV::utf8ToUtf16(key);
 }
 
-void useOneHeld(GG_PLAYER& profile) { profile.setCount(kSecondChanceItem, profile.count(kSecondChanceItem) - 1); }
+void useOneHeld(GG_PLAYER& profile) {
+    profile.setCount(kSecondChanceItem, profile.count(kSecondChanceItem) - 1);
+}
 
 }  // namespace
 
@@ -69,8 +71,7 @@ std::u16string secondChancePriceText(const SecondChanceOffer& offer, const TAV::
             return TAV::wideFormatString(formatOf(texts, kHeldFormatKey), offer.held);
         case SecondChancePayment::WithCoins:
         case SecondChancePayment::TooFewCoins:
-            return TAV::wideFormatString(formatOf(texts, kCoinsFormatKey), offer.price,
-                                         static_cast<int>(offer.coins));
+            return TAV::wideFormatString(formatOf(texts, kCoinsFormatKey), offer.price, static_cast<int>(offer.coins));
         default:
             return {};
     }

@@ -61,8 +61,8 @@ void SpriteScreenBars::drawBar(G_SPRITE& bar, const BarLayout& layout) {
     }
     bar.setSize(static_cast<float>(layout.size.x), static_cast<float>(layout.size.y));
     // The picture repeats over the bar instead of stretching.
-    bar.setQuadCoordinates({0.0f, 0.0f, static_cast<float>(layout.size.x) / texture.x,
-                            static_cast<float>(layout.size.y) / texture.y});
+    bar.setQuadCoordinates(
+        {0.0f, 0.0f, static_cast<float>(layout.size.x) / texture.x, static_cast<float>(layout.size.y) / texture.y});
     for (const BarPlacement& placement : layout.placements) {
         bar.setSpriteHotSpot(placement.hotSpot);
         bar.transform()->position = {placement.position.x, placement.position.y, 0.0f};

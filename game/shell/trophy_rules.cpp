@@ -13,7 +13,9 @@ using TAV::gCondition;
 constexpr std::array kPlayTrophies{"pc_tr_without_hint", "tr_without_error", "pc_tr_hint_use",
                                    "tr_stars_1",         "tr_stars_2",       "tr_stars_3"};
 
-std::string packTrophyName(size_t packNumber) { return kPackTrophyPrefix + std::to_string(packNumber); }
+std::string packTrophyName(size_t packNumber) {
+    return kPackTrophyPrefix + std::to_string(packNumber);
+}
 
 bool isAchieved(TAV::gTrophyList& trophies, const std::string& name) {
     const TAV::gTrophy* trophy = trophies.find(name);

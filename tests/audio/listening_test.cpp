@@ -62,8 +62,7 @@ protected:
 TEST_F(ListeningTest, PlayedSoundIsHeardForItsLengthAtItsLevel) {
     const float amplitude = 0.5f;
     TC_SOUND* sound = manager_->createSound(
-        testing::encodeTone({.seconds = 0.5f, .firstHalfAmplitude = amplitude,
-                             .secondHalfAmplitude = amplitude}),
+        testing::encodeTone({.seconds = 0.5f, .firstHalfAmplitude = amplitude, .secondHalfAmplitude = amplitude}),
         true);
     ASSERT_NE(sound, nullptr);
     sound->play();
@@ -74,16 +73,14 @@ TEST_F(ListeningTest, PlayedSoundIsHeardForItsLengthAtItsLevel) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_NEAR(heard[0].seconds, 0.5, kLengthTolerance);
     // Not attenuated or panned away by the listener.
-    EXPECT_NEAR(testing::peakAmplitude(recording), amplitude * kFullScale,
-                0.15 * amplitude * kFullScale);
+    EXPECT_NEAR(testing::peakAmplitude(recording), amplitude * kFullScale, 0.15 * amplitude * kFullScale);
 }
 
 // A centred mono source loses about 4 dB to the pan law, no more: the
 // listener sits on the sources, so nothing is attenuated by distance.
 TEST_F(ListeningTest, MonoSoundIsNotAttenuatedByTheListener) {
     TC_SOUND* stereo = manager_->createSound(testing::encodeTone({.seconds = 0.3f}), true);
-    TC_SOUND* mono =
-        manager_->createSound(testing::encodeTone({.seconds = 0.3f, .channels = 1}), true);
+    TC_SOUND* mono = manager_->createSound(testing::encodeTone({.seconds = 0.3f, .channels = 1}), true);
     ASSERT_NE(stereo, nullptr);
     ASSERT_NE(mono, nullptr);
     stereo->play();
@@ -113,9 +110,7 @@ TEST_F(ListeningTest, GainZeroIsSilent) {
 TEST_F(ListeningTest, StreamedSoundIsHeardToItsEndAndReplaysFromItsStart) {
     // Loud first half, quiet second half: a burst shows which end it began at.
     TC_SOUND* sound = manager_->createSound(
-        testing::encodeTone({.seconds = 0.8f, .firstHalfAmplitude = 0.8f,
-                             .secondHalfAmplitude = 0.2f}),
-        false);
+        testing::encodeTone({.seconds = 0.8f, .firstHalfAmplitude = 0.8f, .secondHalfAmplitude = 0.2f}), false);
     ASSERT_NE(sound, nullptr);
     sound->play();
     pumpUntilStopped(sound);

@@ -95,10 +95,8 @@ std::vector<uint8_t> encodeTone(const ToneSpec& tone) {
         float** channels = encoder.buffer(frames);
         for (int i = 0; i < frames; ++i) {
             const int frame = first + i;
-            const float amplitude =
-                frame < totalFrames / 2 ? tone.firstHalfAmplitude : tone.secondHalfAmplitude;
-            const float value =
-                amplitude * std::sin(kTwoPi * tone.frequency * frame / tone.sampleRate);
+            const float amplitude = frame < totalFrames / 2 ? tone.firstHalfAmplitude : tone.secondHalfAmplitude;
+            const float value = amplitude * std::sin(kTwoPi * tone.frequency * frame / tone.sampleRate);
             for (int channel = 0; channel < tone.channels; ++channel) {
                 channels[channel][i] = value;
             }

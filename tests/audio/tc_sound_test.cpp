@@ -83,13 +83,12 @@ TEST_P(SoundHeaderTest, CreationReadsTheStreamHeader) {
     EXPECT_EQ(manager_.soundCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tones, SoundHeaderTest,
-    ::testing::Values(HeaderCase{"PreloadedStereo", &longTone, true, 2, 44100, 2.0f},
-                      HeaderCase{"StreamedStereo", &streamTone, false, 2, 44100, 0.6f},
-                      HeaderCase{"PreloadedMono", &monoTone, true, 1, 22050, 0.3f},
-                      HeaderCase{"StreamedMono", &monoTone, false, 1, 22050, 0.3f}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tones, SoundHeaderTest,
+                         ::testing::Values(HeaderCase{"PreloadedStereo", &longTone, true, 2, 44100, 2.0f},
+                                           HeaderCase{"StreamedStereo", &streamTone, false, 2, 44100, 0.6f},
+                                           HeaderCase{"PreloadedMono", &monoTone, true, 1, 22050, 0.3f},
+                                           HeaderCase{"StreamedMono", &monoTone, false, 1, 22050, 0.3f}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct BadInputCase {
     const char* name;

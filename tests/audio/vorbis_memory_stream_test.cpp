@@ -21,10 +21,9 @@ struct SeekCase {
 
 TEST(VorbisMemoryStreamTest, SeeksLikeFseekWithinTheBytes) {
     const SeekCase cases[] = {
-        {5, 2, SEEK_SET, 0, 2},   {5, 10, SEEK_SET, 0, 10}, {5, 11, SEEK_SET, -1, 5},
-        {5, -1, SEEK_SET, -1, 5}, {5, 3, SEEK_CUR, 0, 8},   {5, -5, SEEK_CUR, 0, 0},
-        {5, -6, SEEK_CUR, -1, 5}, {5, -4, SEEK_END, 0, 6},  {5, 1, SEEK_END, -1, 5},
-        {5, 0, 99, -1, 5},
+        {5, 2, SEEK_SET, 0, 2},  {5, 10, SEEK_SET, 0, 10}, {5, 11, SEEK_SET, -1, 5}, {5, -1, SEEK_SET, -1, 5},
+        {5, 3, SEEK_CUR, 0, 8},  {5, -5, SEEK_CUR, 0, 0},  {5, -6, SEEK_CUR, -1, 5}, {5, -4, SEEK_END, 0, 6},
+        {5, 1, SEEK_END, -1, 5}, {5, 0, 99, -1, 5},
     };
     for (const SeekCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.offset << " whence " << c.whence);

@@ -15,8 +15,8 @@ namespace {
 
 std::filesystem::path makeScratchFolder() {
     std::random_device random;
-    const auto folder = std::filesystem::path(::testing::TempDir()) /
-                        ("picture-cross-audio-" + std::to_string(random()));
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("picture-cross-audio-" + std::to_string(random()));
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -26,8 +26,7 @@ uint32_t readLe32(const std::vector<char>& bytes, size_t at) {
 }
 
 uint16_t readLe16(const std::vector<char>& bytes, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
-                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
 bool readFormat(const std::vector<char>& bytes, size_t at, WaveRecording& recording) {
@@ -35,15 +34,13 @@ bool readFormat(const std::vector<char>& bytes, size_t at, WaveRecording& record
     recording.channels = readLe16(bytes, at + 2);
     recording.sampleRate = static_cast<int>(readLe32(bytes, at + 4));
     const uint16_t bits = readLe16(bytes, at + 14);
-    return (tag == kFormatPcm || tag == kFormatExtensible) && bits == kSixteenBits &&
-           recording.channels > 0;
+    return (tag == kFormatPcm || tag == kFormatExtensible) && bits == kSixteenBits && recording.channels > 0;
 }
 
 int framePeak(const WaveRecording& recording, size_t frame) {
     int peak = 0;
     for (int channel = 0; channel < recording.channels; ++channel) {
-        peak = std::max(peak, std::abs(static_cast<int>(
-                                  recording.samples[frame * recording.channels + channel])));
+        peak = std::max(peak, std::abs(static_cast<int>(recording.samples[frame * recording.channels + channel])));
     }
     return peak;
 }
@@ -70,8 +67,7 @@ Burst makeBurst(const WaveRecording& recording, size_t first, size_t last) {
 
 WaveRecording readWaveFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                  std::istreambuf_iterator<char>()};
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     WaveRecording recording;
     if (bytes.size() < kRiffHeaderBytes || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
@@ -86,8 +82,7 @@ WaveRecording readWaveFile(const std::string& path) {
             formatOk = readFormat(bytes, body, recording);
         } else if (std::memcmp(bytes.data() + at, "data", 4) == 0 && formatOk) {
             recording.samples.resize(available / sizeof(int16_t));
-            std::memcpy(recording.samples.data(), bytes.data() + body,
-                        recording.samples.size() * sizeof(int16_t));
+            std::memcpy(recording.samples.data(), bytes.data() + body, recording.samples.size() * sizeof(int16_t));
             recording.valid = true;
             return recording;
         }
@@ -103,8 +98,7 @@ int peakAmplitude(const WaveRecording& recording) {
     return peakBetween(recording, 0, recording.samples.size() / recording.channels);
 }
 
-std::vector<Burst> findBursts(const WaveRecording& recording, int threshold,
-                              double minimumGapSeconds) {
+std::vector<Burst> findBursts(const WaveRecording& recording, int threshold, double minimumGapSeconds) {
     std::vector<Burst> bursts;
     if (recording.channels == 0) {
         return bursts;

@@ -30,7 +30,6 @@ int peakAmplitude(const WaveRecording& recording);
 
 // Frames louder than `threshold`, grouped into bursts; a quieter gap shorter
 // than `minimumGapSeconds` does not end a burst.
-std::vector<Burst> findBursts(const WaveRecording& recording, int threshold,
-                              double minimumGapSeconds);
+std::vector<Burst> findBursts(const WaveRecording& recording, int threshold, double minimumGapSeconds);
 
 }  // namespace TAV::testing

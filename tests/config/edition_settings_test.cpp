@@ -16,9 +16,9 @@ namespace {
 constexpr const char* kEditionsPath = "data/share/main/other/editions.xml";
 constexpr const char* kEditionsResource = "data/share/main/other editions.xml";
 
-constexpr const char* kRequiredChildren[] = {"scenes", "store",        "tutorial", "trophies", "inapp",
-                                             "ad",     "platform",     "heart",    "pack_logic_stars",
-                                             "store_button", "player", "free",     "default_player"};
+constexpr const char* kRequiredChildren[] = {"scenes", "store",    "tutorial",      "trophies",         "inapp",
+                                             "ad",     "platform", "heart",         "pack_logic_stars", "store_button",
+                                             "player", "free",     "default_player"};
 
 class EditionSettingsTest : public TAV::testing::TemporaryResources {
 protected:
@@ -66,8 +66,8 @@ TEST_F(EditionSettingsTest, OptionalChildrenMayBeMissing) {
 }
 
 TEST_F(EditionSettingsTest, FirstMatchingTypeWins) {
-    const std::string editions = editionXml("PC", "upper.xml") + editionXml("pc", "first.xml") +
-                                 editionXml("pc", "second.xml");
+    const std::string editions =
+        editionXml("PC", "upper.xml") + editionXml("pc", "first.xml") + editionXml("pc", "second.xml");
     ASSERT_EQ(readEditions(editions, "pc"), 1);
     EXPECT_EQ(settings.scenesFile, "first.xml");
 }
@@ -95,9 +95,8 @@ TEST_P(MissingChildTest, FailsAndLeavesTheRecordAsItWas) {
 INSTANTIATE_TEST_SUITE_P(EveryRequiredChild, MissingChildTest, ::testing::ValuesIn(kRequiredChildren));
 
 TEST(PlatformTest, GoesByTheFirstLetter) {
-    const std::pair<const char*, int> cases[] = {{"android", kPlatformA}, {"Amazon", kPlatformA},
-                                                 {"ios", kPlatformI},     {"Iphone", kPlatformI},
-                                                 {"osx", kPlatformO},     {"Ouya", kPlatformO},
+    const std::pair<const char*, int> cases[] = {{"android", kPlatformA}, {"Amazon", kPlatformA}, {"ios", kPlatformI},
+                                                 {"Iphone", kPlatformI},  {"osx", kPlatformO},    {"Ouya", kPlatformO},
                                                  {"pc", kPlatformOther},  {"", kPlatformOther}};
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(platformFromText(text), expected) << text;

@@ -16,20 +16,19 @@ std::string element(const std::string& name, const std::string& attributes) {
 
 std::string editionXml(const std::string& type, const std::string& scenes, const std::string& skipChild,
                        const std::string& elementName) {
-    const std::vector<std::pair<std::string, std::string>> children{
-        {"scenes", "file=\"" + scenes + "\""},
-        {"store", "file=\"store.xml\""},
-        {"tutorial", "file=\"tutorial.xml\""},
-        {"trophies", "file=\"trophies.xml\""},
-        {"inapp", "file=\"\""},
-        {"ad", "file=\"ad.xml\""},
-        {"platform", "type=\"osx\""},
-        {"heart", "param=\"true\""},
-        {"pack_logic_stars", "param=\"0\""},
-        {"store_button", "param=\"yes\""},
-        {"player", "file=\"player.xml\""},
-        {"free", "param=\"1\""},
-        {"default_player", "param=\"false\""}};
+    const std::vector<std::pair<std::string, std::string>> children{{"scenes", "file=\"" + scenes + "\""},
+                                                                    {"store", "file=\"store.xml\""},
+                                                                    {"tutorial", "file=\"tutorial.xml\""},
+                                                                    {"trophies", "file=\"trophies.xml\""},
+                                                                    {"inapp", "file=\"\""},
+                                                                    {"ad", "file=\"ad.xml\""},
+                                                                    {"platform", "type=\"osx\""},
+                                                                    {"heart", "param=\"true\""},
+                                                                    {"pack_logic_stars", "param=\"0\""},
+                                                                    {"store_button", "param=\"yes\""},
+                                                                    {"player", "file=\"player.xml\""},
+                                                                    {"free", "param=\"1\""},
+                                                                    {"default_player", "param=\"false\""}};
     std::string xml = "<" + elementName + " type=\"" + type + "\">";
     for (const auto& [name, attributes] : children) {
         if (name != skipChild) {
@@ -39,7 +38,9 @@ std::string editionXml(const std::string& type, const std::string& scenes, const
     return xml + "</" + elementName + ">";
 }
 
-std::string editionsFile(const std::string& editions) { return "<editions>" + editions + "</editions>"; }
+std::string editionsFile(const std::string& editions) {
+    return "<editions>" + editions + "</editions>";
+}
 
 std::string gameSettingsXml(const std::string& edition, const std::string& skipChild) {
     const std::vector<std::pair<std::string, std::string>> children{{"company", "Tavrine Games"},

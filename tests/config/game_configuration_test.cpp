@@ -72,7 +72,8 @@ TEST_P(MissingSettingTest, FailsTheConfiguration) {
     writeAndLoad();
     GameConfiguration configuration;
     EXPECT_EQ(configuration.read(), -1);
-    EXPECT_EQ(TAV::lastError.find("Configuration: the file \"game.xml\" has no \"" + std::string(GetParam()) + "\""), 0u)
+    EXPECT_EQ(TAV::lastError.find("Configuration: the file \"game.xml\" has no \"" + std::string(GetParam()) + "\""),
+              0u)
         << TAV::lastError;
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 bool isArchive(const std::string& relative) {
     for (const std::string& archive : archiveRepositories()) {
-        if (relative == archive) return true;
+        if (relative == archive)
+            return true;
     }
     return false;
 }
@@ -24,7 +25,8 @@ void addArchiveEntries(const fs::path& file, const std::string& relative,
                        std::map<std::string, std::vector<uint8_t>>& files) {
     TAV::ZipArchive archive;
     std::vector<std::string> names;
-    if (archive.open(file.string()) != TAV::kZipOk || archive.entryNames(names) != TAV::kZipOk) return;
+    if (archive.open(file.string()) != TAV::kZipOk || archive.entryNames(names) != TAV::kZipOk)
+        return;
     for (const std::string& name : names) {
         std::vector<uint8_t> bytes;
         archive.readEntry(name, kArchivePassword, bytes);
@@ -39,12 +41,15 @@ const std::vector<std::string>& archiveRepositories() {
     return archives;
 }
 
-fs::path bakedResources() { return kBakedResources; }
+fs::path bakedResources() {
+    return kBakedResources;
+}
 
 std::map<std::string, std::vector<uint8_t>> bakedFiles(const fs::path& resources) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file())
+            continue;
         const std::string relative = entry.path().lexically_relative(resources).generic_string();
         if (isArchive(relative)) {
             addArchiveEntries(entry.path(), relative, files);
@@ -59,7 +64,8 @@ std::map<std::string, std::vector<uint8_t>> bakedFiles(const fs::path& resources
 std::map<std::string, std::string> bakedDescriptions() {
     std::map<std::string, std::string> descriptions;
     for (const auto& [path, bytes] : bakedFiles(bakedResources())) {
-        if (path.ends_with(".xml")) descriptions[path].assign(bytes.begin(), bytes.end());
+        if (path.ends_with(".xml"))
+            descriptions[path].assign(bytes.begin(), bytes.end());
     }
     return descriptions;
 }

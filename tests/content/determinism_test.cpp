@@ -28,13 +28,22 @@ std::vector<uint8_t> readBytes(const fs::path& file) {
 }
 
 int runBake(const fs::path& folder) {
-    std::vector<std::string> arguments{kBakeTool, "--assets", kAssets, "--out", (folder / "Resources").string(),
-                                       "--password", kArchivePassword, "--cache", (folder / "cache").string()};
+    std::vector<std::string> arguments{kBakeTool,
+                                       "--assets",
+                                       kAssets,
+                                       "--out",
+                                       (folder / "Resources").string(),
+                                       "--password",
+                                       kArchivePassword,
+                                       "--cache",
+                                       (folder / "cache").string()};
     std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, kBakeTool, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawn(&child, kBakeTool, nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

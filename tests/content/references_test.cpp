@@ -24,10 +24,13 @@ bool isName(const std::string& value) {
 
 void collectNames(pugi::xml_node node, std::vector<std::string>& names) {
     for (pugi::xml_attribute attribute : node.attributes()) {
-        if (isName(attribute.value())) names.emplace_back(attribute.value());
+        if (isName(attribute.value()))
+            names.emplace_back(attribute.value());
     }
-    if (node.type() == pugi::node_pcdata && isName(node.value())) names.emplace_back(node.value());
-    for (pugi::xml_node child : node.children()) collectNames(child, names);
+    if (node.type() == pugi::node_pcdata && isName(node.value()))
+        names.emplace_back(node.value());
+    for (pugi::xml_node child : node.children())
+        collectNames(child, names);
 }
 
 class ReferencesTest : public ::testing::Test {
@@ -53,7 +56,8 @@ protected:
         pugi::xml_document list;
         ASSERT_TRUE(list.load_string(bakedDescriptions().at("data/share/main/other/resource_list.xml").c_str()));
         for (pugi::xml_node item : list.document_element().children()) {
-            ASSERT_EQ(repository_.loadRepository(item.attribute("value").value()), 1) << item.attribute("value").value();
+            ASSERT_EQ(repository_.loadRepository(item.attribute("value").value()), 1)
+                << item.attribute("value").value();
         }
         ASSERT_EQ(repository_.loadRepository("data/en"), 1);
     }
@@ -63,7 +67,8 @@ protected:
             return fs::is_regular_file(bakedResources() / name);
         }
         const TAV::ResourceRecord* record = repository_.findRecord(name);
-        if (record == nullptr) return false;
+        if (record == nullptr)
+            return false;
         TAV::ResourceRecord copy = *record;
         return TAV::tcFILE_SYSTEM->readResource(copy) == 1 && copy.size > 0;
     }
@@ -75,7 +80,8 @@ protected:
 TEST_F(ReferencesTest, EveryNamedResourceResolves) {
     int checked = 0;
     for (const auto& [path, text] : bakedDescriptions()) {
-        if (path.ends_with("strings.xml")) continue;
+        if (path.ends_with("strings.xml"))
+            continue;
         pugi::xml_document document;
         ASSERT_TRUE(document.load_string(text.c_str())) << path;
         std::vector<std::string> names;

@@ -37,7 +37,8 @@ double decodedSeconds(const std::vector<uint8_t>& bytes) {
     MemoryStream stream{&bytes};
     OggVorbis_File file;
     const ov_callbacks callbacks{readMemory, nullptr, nullptr, nullptr};
-    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return -1.0;
+    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0)
+        return -1.0;
     const long rate = ov_info(&file, -1)->rate;
     const int channels = ov_info(&file, -1)->channels;
     std::vector<char> buffer(1 << 16);

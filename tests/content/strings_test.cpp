@@ -31,7 +31,8 @@ TEST(StringsTest, EveryLanguageHasTheKeysOfEnglish) {
     EXPECT_EQ(english.text("window_title"), "Picture Cross");
     int languages = 0;
     for (const auto& [path, text] : descriptions) {
-        if (!path.starts_with("data/") || !path.ends_with("/strings.xml")) continue;
+        if (!path.starts_with("data/") || !path.ends_with("/strings.xml"))
+            continue;
         TAV::LocalisationTable table;
         EXPECT_EQ(keysOf(text, table), englishKeys) << path;
         ++languages;

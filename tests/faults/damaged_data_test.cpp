@@ -55,12 +55,16 @@ const DataFault kDataFaults[] = {
 };
 
 // Names the case in gtest's messages instead of dumping its bytes.
-void PrintTo(const DataFault& fault, std::ostream* out) { *out << fault.file; }
+void PrintTo(const DataFault& fault, std::ostream* out) {
+    *out << fault.file;
+}
 
 constexpr const char* kNotXml = "this is not a data file\n";
 constexpr const char* kWrongRoot = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<wrong/>\n";
 
-std::vector<uint8_t> textBytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> textBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 // Damages the file in place; false when it was not there to damage.
 bool damageFile(const fs::path& path, Damage damage) {
@@ -122,8 +126,8 @@ bool damageArchiveEntry(const fs::path& archive, const std::string& entry, Damag
         error = "no entry " + entry;
         return false;
     }
-    const bool packed = TAV::writeZipArchive(unpacked.string(), archive.string(), PC_ARCHIVE_PASSWORD, "", error) ==
-                        TAV::kZipOk;
+    const bool packed =
+        TAV::writeZipArchive(unpacked.string(), archive.string(), PC_ARCHIVE_PASSWORD, "", error) == TAV::kZipOk;
     fs::remove_all(unpacked);
     return packed;
 }
@@ -177,8 +181,8 @@ TEST_P(DamagedDataFile, OptionalFileLeavesItsDefaultAndRequiredFileStopsTheStart
     if (fault.reach == Reach::StartFails) {
         EXPECT_EQ(outcome.status, 1) << outcome.output;
         EXPECT_NE(outcome.output.find("the game did not start"), std::string::npos) << outcome.output;
-        EXPECT_GE(linesHolding(gameLines(outcome.output), fileName), 1u)
-            << "stderr does not name " << fileName << ":\n" << outcome.output;
+        EXPECT_GE(linesHolding(gameLines(outcome.output), fileName), 1u) << "stderr does not name " << fileName << ":\n"
+                                                                         << outcome.output;
     } else {
         EXPECT_EQ(outcome.status, 0) << outcome.output;
     }

@@ -26,10 +26,10 @@ struct Neighbour {
 
 const Neighbour kNeighbours[] = {
     {"players.save.saving-Ab12Cd", false, true},
-    {"players.save.saving-Zz99zz", true, false},   // another process is saving
+    {"players.save.saving-Zz99zz", true, false},  // another process is saving
     {"players.save.damaged", false, false},
-    {"players.save.saving-Ab12Cde", false, false}, // not mkstemp's six characters
-    {"game.xml.saving-Ab12Cd", false, false},      // another file's temporary
+    {"players.save.saving-Ab12Cde", false, false},  // not mkstemp's six characters
+    {"game.xml.saving-Ab12Cd", false, false},       // another file's temporary
 };
 
 TEST(LeftoverTemporaries, ASaveRemovesOnlyTheAbandonedTemporariesOfItsFile) {

@@ -63,7 +63,9 @@ ReplayOutcome runReplay(std::string_view script, const fs::path& user, const fs:
     return outcome;
 }
 
-fs::path builtResources() { return PC_RUN_RESOURCES; }
+fs::path builtResources() {
+    return PC_RUN_RESOURCES;
+}
 
 fs::path gameFolderIn(const fs::path& user) {
     pugi::xml_document settings;

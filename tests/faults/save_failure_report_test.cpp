@@ -23,7 +23,8 @@ TEST(SaveFailureReport, RepeatedFailuresAreReportedOnceUntilASaveWorks) {
     report.saved();
     report.failed("", "the desktop names no folder for application data");
     EXPECT_EQ(TAV::lastError.writeCount(), before + 2);
-    EXPECT_EQ(TAV::lastError.str(), "Shell: progress cannot be saved: the desktop names no folder for application data");
+    EXPECT_EQ(TAV::lastError.str(),
+              "Shell: progress cannot be saved: the desktop names no folder for application data");
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ protected:
     void SetUp() override {
         FileSystemTest::SetUp();
         ASSERT_TRUE(writeZip(resources() / "protected.zip",
-                             {encryptedEntry("secret.xml", kSecret, kPassword),
-                              plainEntry("plain.xml", "plain")}));
+                             {encryptedEntry("secret.xml", kSecret, kPassword), plainEntry("plain.xml", "plain")}));
     }
 
     int read(const std::string& name, const std::string& password, ResourceRecord& record) {
@@ -97,8 +96,7 @@ void patchFile(const fs::path& path, const std::string& from, const std::string&
 
 TEST_F(FileSystemTest, EntryFailingItsCrcIsAShortRead) {
     const fs::path archive = resources() / "damaged.zip";
-    ASSERT_TRUE(writeZip(archive, {storedEntry("ten.txt", "0123456789"),
-                                   storedEntry("fine.txt", "fine")}));
+    ASSERT_TRUE(writeZip(archive, {storedEntry("ten.txt", "0123456789"), storedEntry("fine.txt", "fine")}));
     patchFile(archive, "0123456789", "0123456780");
     ResourceRecord record = recordOf("damaged.zip", "ten.txt");
     EXPECT_EQ(files_->readResource(record), kReadShort);
@@ -132,8 +130,7 @@ TEST_F(FileSystemTest, UnknownEncryptionMethodIsRefusedWithoutLeaking) {
 }
 
 TEST_F(FileSystemTest, TruncatedOrCorruptArchivesFailAsArchiveFailures) {
-    ASSERT_TRUE(writeZip(resources() / "whole.zip",
-                         {plainEntry("a.txt", std::string(3000, 'a'))}));
+    ASSERT_TRUE(writeZip(resources() / "whole.zip", {plainEntry("a.txt", std::string(3000, 'a'))}));
     const std::string whole = readFile(resources() / "whole.zip");
     struct Case {
         std::string name;
@@ -158,8 +155,7 @@ TEST_F(FileSystemTest, TruncatedOrCorruptArchivesFailAsArchiveFailures) {
 
 TEST_F(FileSystemTest, FailedReadsLeaveNoArchiveOpen) {
     ASSERT_TRUE(writeZip(resources() / "protected.zip",
-                         {encryptedEntry("secret", "s", kPassword),
-                          storedEntry("crc", "0123456789")}));
+                         {encryptedEntry("secret", "s", kPassword), storedEntry("crc", "0123456789")}));
     patchFile(resources() / "protected.zip", "0123456789", "0123456780");
     const int before = openDescriptorCount();
     for (const std::string name : {"secret", "crc", "missing", "Secret"}) {

@@ -16,7 +16,8 @@ namespace {
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
+        if (const char* old = std::getenv(name))
+            saved_ = old;
         if (value) {
             setenv(name, value->c_str(), 1);
         } else {
@@ -68,8 +69,8 @@ class OpenWithShellTest : public ::testing::Test {
 protected:
     void installOpener(int exitStatus) {
         const fs::path script = bin_.path() / "xdg-open";
-        writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                              log().string() + "'\nexit " + std::to_string(exitStatus) + "\n");
+        writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + log().string() +
+                              "'\nexit " + std::to_string(exitStatus) + "\n");
         fs::permissions(script, fs::perms::owner_all);
     }
     fs::path log() const { return bin_.path() / "arguments.log"; }

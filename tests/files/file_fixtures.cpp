@@ -19,17 +19,17 @@ struct ArchiveDiscard {
 };
 
 bool addSpec(zip_t* archive, const ZipEntrySpec& spec) {
-    zip_source_t* source =
-        zip_source_buffer(archive, spec.content.data(), spec.content.size(), 0);
+    zip_source_t* source = zip_source_buffer(archive, spec.content.data(), spec.content.size(), 0);
     const zip_int64_t index = source ? zip_file_add(archive, spec.name.c_str(), source, 0) : -1;
     if (index < 0) {
         zip_source_free(source);
         return false;
     }
     const auto entry = static_cast<zip_uint64_t>(index);
-    if (spec.stored && zip_set_file_compression(archive, entry, ZIP_CM_STORE, 0) != 0) return false;
+    if (spec.stored && zip_set_file_compression(archive, entry, ZIP_CM_STORE, 0) != 0)
+        return false;
     return spec.password.empty() ||
-        zip_file_set_encryption(archive, entry, ZIP_EM_TRAD_PKWARE, spec.password.c_str()) == 0;
+           zip_file_set_encryption(archive, entry, ZIP_EM_TRAD_PKWARE, spec.password.c_str()) == 0;
 }
 
 }  // namespace
@@ -47,15 +47,13 @@ ZipEntrySpec storedEntry(const std::string& name, const std::string& content) {
     return spec;
 }
 
-ZipEntrySpec encryptedEntry(const std::string& name, const std::string& content,
-                            const std::string& password) {
+ZipEntrySpec encryptedEntry(const std::string& name, const std::string& content, const std::string& password) {
     ZipEntrySpec spec = plainEntry(name, content);
     spec.password = password;
     return spec;
 }
 
-TAV::ResourceRecord recordOf(const std::string& path, const std::string& name,
-                             const std::string& password) {
+TAV::ResourceRecord recordOf(const std::string& path, const std::string& name, const std::string& password) {
     TAV::ResourceRecord record;
     record.name = name;
     record.path = path;
@@ -65,8 +63,7 @@ TAV::ResourceRecord recordOf(const std::string& path, const std::string& name,
 
 bool writeZip(const fs::path& path, const std::vector<ZipEntrySpec>& entries) {
     int code = 0;
-    std::unique_ptr<zip_t, ArchiveDiscard> archive(
-        zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    std::unique_ptr<zip_t, ArchiveDiscard> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive) {
         ADD_FAILURE() << "cannot create " << path;
         return false;

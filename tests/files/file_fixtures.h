@@ -29,12 +29,10 @@ struct ZipEntrySpec {
 
 ZipEntrySpec plainEntry(const std::string& name, const std::string& content);
 ZipEntrySpec storedEntry(const std::string& name, const std::string& content);
-ZipEntrySpec encryptedEntry(const std::string& name, const std::string& content,
-                            const std::string& password);
+ZipEntrySpec encryptedEntry(const std::string& name, const std::string& content, const std::string& password);
 
 // A record to read: the resource `name` in the folder or archive `path`.
-TAV::ResourceRecord recordOf(const std::string& path, const std::string& name,
-                             const std::string& password = "");
+TAV::ResourceRecord recordOf(const std::string& path, const std::string& name, const std::string& password = "");
 
 // Writes an archive with libzip directly; false (with a test failure) when it
 // cannot.

@@ -92,7 +92,8 @@ TEST_F(FileSystemTest, PathKinds) {
         {"file.txt/inside", PathKind::Missing},
         {"", PathKind::Missing},
     };
-    for (const Case& c : cases) EXPECT_EQ(files_->pathKind(c.path), c.kind) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(files_->pathKind(c.path), c.kind) << c.path;
 }
 
 TEST_F(FileSystemTest, ListFolderCollectsByModeAndExtension) {
@@ -156,7 +157,8 @@ TEST_F(FileSystemTest, InsideResourcesFollowsDotsAndLinks) {
         {base + "away/x.xml", false},
         {"/etc/passwd", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(files_->isInsideResources(c.path), c.inside) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(files_->isInsideResources(c.path), c.inside) << c.path;
 }
 
 TEST_F(FileSystemTest, ListFolderAppendsAndIgnoresMissingFolders) {
@@ -192,9 +194,7 @@ TEST_F(FileSystemTest, ArchiveSignatureLooksAtTheFirstThreeBytesOnly) {
 
 TEST_F(FileSystemTest, ListArchiveGivesFullNamesInArchiveOrder) {
     ASSERT_TRUE(writeZip(resources() / "pack.bin",
-                         {plainEntry("z.xml", "1"),
-                          plainEntry("dir/Inner.png", "2"),
-                          plainEntry("a.txt", "3")}));
+                         {plainEntry("z.xml", "1"), plainEntry("dir/Inner.png", "2"), plainEntry("a.txt", "3")}));
     std::vector<std::string> names;
     EXPECT_EQ(files_->listArchive("pack.bin", names), kZipSignature);
     EXPECT_EQ(names, (std::vector<std::string>{"z.xml", "dir/Inner.png", "a.txt"}));

@@ -31,14 +31,12 @@ protected:
     void SetUp() override {
         FileSystemTest::SetUp();
         source_ = start_.path() / "source";
-        for (const auto& [name, content] : sourceFiles()) writeFile(source_ / name, content);
+        for (const auto& [name, content] : sourceFiles())
+            writeFile(source_ / name, content);
     }
 
     static std::vector<std::pair<std::string, std::string>> sourceFiles() {
-        return {{"b.txt", "bee"},
-                {"a/x.xml", "<x/>"},
-                {"a/y/z.bin", std::string("\0\1\2\xff", 4)},
-                {"empty", ""}};
+        return {{"b.txt", "bee"}, {"a/x.xml", "<x/>"}, {"a/y/z.bin", std::string("\0\1\2\xff", 4)}, {"empty", ""}};
     }
 
     fs::path source_;
@@ -57,8 +55,7 @@ TEST_F(PackToolTest, PackedFolderReadsBackInSortedOrder) {
 }
 
 TEST_F(PackToolTest, PasswordProtectsEveryEntry) {
-    ASSERT_EQ(runPack(quoted(source_) + " " + quoted(resources() / "locked.dat") +
-                      " --password 'Lantern-Moss-4127x'"),
+    ASSERT_EQ(runPack(quoted(source_) + " " + quoted(resources() / "locked.dat") + " --password 'Lantern-Moss-4127x'"),
               0);
     for (const auto& [name, content] : sourceFiles()) {
         TAV::ResourceRecord record = recordOf("locked.dat", name);

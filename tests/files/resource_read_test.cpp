@@ -74,9 +74,7 @@ TEST_F(FileSystemTest, FolderReadFailuresLeaveTheRecordUntouched) {
 TEST_F(FileSystemTest, ArchiveEntriesReadAtTheirOwnSize) {
     const std::string ten = "0123456789";
     ASSERT_TRUE(writeZip(resources() / "pack.zip",
-                         {plainEntry("ten.txt", ten),
-                          plainEntry("dir/Deep.xml", "<a/>"),
-                          plainEntry("empty", "")}));
+                         {plainEntry("ten.txt", ten), plainEntry("dir/Deep.xml", "<a/>"), plainEntry("empty", "")}));
     struct Case {
         std::string name;
         std::string content;
@@ -92,10 +90,9 @@ TEST_F(FileSystemTest, ArchiveEntriesReadAtTheirOwnSize) {
 }
 
 TEST_F(FileSystemTest, ArchiveEntryNamesMatchExactly) {
-    ASSERT_TRUE(writeZip(resources() / "pack.zip",
-                         {plainEntry("Other/Sound.xml", "s")}));
-    for (const std::string name : {"other/sound.xml", "OTHER/SOUND.XML", "Sound.xml",
-                                   "Other/Sound.xm", "Other\\Sound.xml", "Other/Sound.xml "}) {
+    ASSERT_TRUE(writeZip(resources() / "pack.zip", {plainEntry("Other/Sound.xml", "s")}));
+    for (const std::string name : {"other/sound.xml", "OTHER/SOUND.XML", "Sound.xml", "Other/Sound.xm",
+                                   "Other\\Sound.xml", "Other/Sound.xml "}) {
         ResourceRecord record = untouchedRecord("pack.zip", name);
         EXPECT_EQ(files_->readResource(record), kReadNotFound) << name;
         expectUntouched(record);

@@ -32,8 +32,10 @@ void readEntry(const TAV::TC_FILE_SYSTEM& files, const std::string& name, const 
     record.password = password;
     const int result = files.readResource(record);
     // A failed read must leave the record without data.
-    if (result != TAV::kReadOk && !record.data.empty()) std::abort();
-    if (result == TAV::kReadOk && record.size != static_cast<int>(record.data.size())) std::abort();
+    if (result != TAV::kReadOk && !record.data.empty())
+        std::abort();
+    if (result == TAV::kReadOk && record.size != static_cast<int>(record.data.size()))
+        std::abort();
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::InputResources resources;
     const TAV::TC_FILE_SYSTEM* files = TAV::tcFILE_SYSTEM;
     const std::string archivePath = files->resourcesDir() + kArchiveName;
-    if (!writeArchive(archivePath, data, size)) return 0;
+    if (!writeArchive(archivePath, data, size))
+        return 0;
     std::vector<std::string> names;
     files->listArchive(archivePath, names);
     for (size_t i = 0; i < names.size() && i < kEntriesReadPerInput; ++i) {

@@ -58,7 +58,9 @@ bool selectReader(const uint8_t* data, size_t size, int readerCount, SelectedInp
     return true;
 }
 
-fs::path userDataFolder() { return startFolder() / kUserDataFolder; }
+fs::path userDataFolder() {
+    return startFolder() / kUserDataFolder;
+}
 
 InputResources::InputResources() {
     emptyFolder(userDataFolder());

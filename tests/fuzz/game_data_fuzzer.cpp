@@ -236,7 +236,9 @@ std::array<const char*, 10> sceneFiles(const game::GameplayFiles& files) {
 }
 
 // Made once: the scene reads the pointer through it.
-void publishInput() { static const TAV::TC_INPUT input; }
+void publishInput() {
+    static const TAV::TC_INPUT input;
+}
 
 // As the game shows a level: the scene reads its own files when it is made,
 // then the level; its pictures are taken and a few frames run.

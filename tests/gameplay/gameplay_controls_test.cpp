@@ -110,6 +110,5 @@ TEST_F(ControlsTest, ReleasingOnTheResetZoneWithoutADragExplainsIt) {
     EXPECT_EQ(listener.heard, "");
 }
 
-
 }  // namespace
 }  // namespace game::testing

@@ -81,8 +81,8 @@ struct LoadFailure {
 class LoadFailureTest : public GameplayWorld, public ::testing::WithParamInterface<LoadFailure> {
 public:
     // Lets the cases write their broken files.
-    using GameplayWorld::writeResource;
     using GameplayWorld::loadRepository;
+    using GameplayWorld::writeResource;
     GameplayFiles& Files() { return files; }
 };
 

@@ -65,7 +65,8 @@ TEST_P(StepKindTest, EndsOnlyOnItsAction) {
 }
 
 auto click(int row, int col, int button = 1) {
-    return [=](TutorialTest& test, GG_TUTORIAL&) { static_cast<StepKindTest&>(test).ClickWithTutorial(row, col, button); };
+    return
+        [=](TutorialTest& test, GG_TUTORIAL&) { static_cast<StepKindTest&>(test).ClickWithTutorial(row, col, button); };
 }
 
 const StepCase kStepCases[] = {

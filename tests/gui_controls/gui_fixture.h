@@ -13,9 +13,9 @@
 
 namespace TAV::testing {
 
-inline constexpr const char* kButtonTexture = "data/gui button.png";    // five 20x20 frames
-inline constexpr const char* kPanelTexture = "data/gui panel.png";      // 40x30
-inline constexpr const char* kOtherTexture = "data/gui other.png";      // 16x16
+inline constexpr const char* kButtonTexture = "data/gui button.png";  // five 20x20 frames
+inline constexpr const char* kPanelTexture = "data/gui panel.png";    // 40x30
+inline constexpr const char* kOtherTexture = "data/gui other.png";    // 16x16
 inline constexpr const char* kFontDescription = "data/gui font.xml";
 inline constexpr const char* kFontPage = "data/gui font.png";
 

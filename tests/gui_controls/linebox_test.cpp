@@ -19,7 +19,8 @@ class LineBoxTest : public GuiWorld {
 protected:
     void makeBox(const std::string& attributes) {
         buildForm(R"(<LINEBOX ID="4" TEXTURE="data/gui box.png" FONT="data/gui font.xml"
-            FONT_TEXTURE="data/gui font.png" )" + attributes + R"(><POSITION>100 100</POSITION></LINEBOX>)");
+            FONT_TEXTURE="data/gui font.png" )" +
+                  attributes + R"(><POSITION>100 100</POSITION></LINEBOX>)");
         box = dynamic_cast<TC_GUI_LINEBOX*>(form.findById(4));
         ASSERT_NE(box, nullptr);
         moveTo(100, 100);

@@ -106,13 +106,12 @@ TEST_P(ActiveFlagTest, SiblingsOfTheAnsweringChildLoseTheFlag) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Passes, ActiveFlagTest,
-    ::testing::Values(ActiveFlagCase{"update", &runUpdatePass, {false, false, true, true}},
-                      ActiveFlagCase{"press", &runPressPass, {false, false, true, false}},
-                      ActiveFlagCase{"release", &runReleasePass, {false, false, true, false}},
-                      ActiveFlagCase{"move", &runPointerMovePass, {false, false, true, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Passes, ActiveFlagTest,
+                         ::testing::Values(ActiveFlagCase{"update", &runUpdatePass, {false, false, true, true}},
+                                           ActiveFlagCase{"press", &runPressPass, {false, false, true, false}},
+                                           ActiveFlagCase{"release", &runReleasePass, {false, false, true, false}},
+                                           ActiveFlagCase{"move", &runPointerMovePass, {false, false, true, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuiPasses, EnterEventDoesNotMoveTheActiveFlag) {
     TC_GUI_OBJECT root;

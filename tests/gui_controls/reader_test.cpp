@@ -94,7 +94,8 @@ TEST_F(ReaderTest, TransformAddsThePivotAndNeedsTwelveNumbers) {
     EXPECT_FLOAT_EQ(whole->transform.scale.x, 2.0f);
     EXPECT_FLOAT_EQ(whole->transform.position.x, 7.0f);
 
-    const pugi::xml_node eleven = parse(R"(<IMAGE ID="1" TEXTURE="t"><TRANSFORM>1 2 3 4 5 6 7 8 9 10 11</TRANSFORM></IMAGE>)");
+    const pugi::xml_node eleven =
+        parse(R"(<IMAGE ID="1" TEXTURE="t"><TRANSFORM>1 2 3 4 5 6 7 8 9 10 11</TRANSFORM></IMAGE>)");
     auto unchanged = readControl(eleven);
     EXPECT_FLOAT_EQ(unchanged->transform.scale.x, 1.0f);
     EXPECT_FLOAT_EQ(unchanged->transform.position.x, 0.0f);

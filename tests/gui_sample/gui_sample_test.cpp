@@ -46,7 +46,8 @@ struct Picture {
     bool differs(const Picture& other, int x, int y) const {
         const size_t at = (static_cast<size_t>(y) * width + x) * 4;
         for (size_t channel = 0; channel < 3; ++channel) {
-            if (std::abs(rgba[at + channel] - other.rgba[at + channel]) > kChannelSlack) return true;
+            if (std::abs(rgba[at + channel] - other.rgba[at + channel]) > kChannelSlack)
+                return true;
         }
         return false;
     }
@@ -62,10 +63,12 @@ protected:
     int runTool(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), PC_VIEW_TOOL);
         std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
         argv.push_back(nullptr);
         pid_t child = 0;
-        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            return -1;
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

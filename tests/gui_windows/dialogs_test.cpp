@@ -149,7 +149,8 @@ TEST_F(DialogTest, AnOverlongQuestionIsCutAtTheBuffer) {
 }
 
 TEST_F(DialogTest, ConfirmWithoutAWideLabelIgnoresFormatMessage) {
-    auto& confirm = make<G_WINDOW_CONFIRM>("<G_WINDOW_CONFIRM><GUI><BUTTON5 ID='2' TEXTURE='b.png'/></GUI></G_WINDOW_CONFIRM>");
+    auto& confirm =
+        make<G_WINDOW_CONFIRM>("<G_WINDOW_CONFIRM><GUI><BUTTON5 ID='2' TEXTURE='b.png'/></GUI></G_WINDOW_CONFIRM>");
     EXPECT_EQ(confirm.messageLabel, nullptr) << "id 2 is not a wide label";
     confirm.formatMessage(u"Ann", 3);
     EXPECT_TRUE(confirm.messageFormat.empty());

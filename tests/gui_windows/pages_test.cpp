@@ -68,7 +68,9 @@ public:
     G_PAGES_ITEM* createItem(pugi::xml_node element, int index) override {
         return std::string_view(element.name()) == "broken" ? nullptr : new BoxItem(element, index);
     }
-    void onItemClicked(G_PAGES_ITEM* clicked) override { clickedItems.push_back(static_cast<BoxItem*>(clicked)->index); }
+    void onItemClicked(G_PAGES_ITEM* clicked) override {
+        clickedItems.push_back(static_cast<BoxItem*>(clicked)->index);
+    }
 
     BoxItem& box(int index) const { return *static_cast<BoxItem*>(item(index)); }
 
@@ -218,9 +220,8 @@ TEST_P(PagesShortDragTest, ShortDragsSpringBackAndSwallowFromFourPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, PagesShortDragTest,
-                         ::testing::Values(ShortDragCase{0, true}, ShortDragCase{3, true},
-                                           ShortDragCase{4, false}, ShortDragCase{80, false},
-                                           ShortDragCase{99, false}));
+                         ::testing::Values(ShortDragCase{0, true}, ShortDragCase{3, true}, ShortDragCase{4, false},
+                                           ShortDragCase{80, false}, ShortDragCase{99, false}));
 
 struct SlowReleaseCase {
     TS_POINT from;

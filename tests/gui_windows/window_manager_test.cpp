@@ -24,8 +24,7 @@ protected:
     // A window named `name` added to the manager; `attributes` go on its element.
     JournalWindow& add(const std::string& name, const std::string& attributes = "") {
         pugi::xml_document document;
-        const pugi::xml_node description =
-            parseDescription(document, "<w _name='" + name + "' " + attributes + "/>");
+        const pugi::xml_node description = parseDescription(document, "<w _name='" + name + "' " + attributes + "/>");
         auto window = std::make_unique<JournalWindow>(description, journal);
         return static_cast<JournalWindow&>(*manager.add(std::move(window)));
     }
@@ -208,8 +207,7 @@ TEST_F(WindowManagerTest, DrawsFromTheBottomUp) {
 }
 
 TEST_F(WindowManagerTest, LoadsTheListThroughTheFactoryAndSkipsWhatItCannotRead) {
-    writeFile("windows.xml",
-              "<list><w file='first.xml'/><w file='missing.xml'/><skip/><w file='second.xml'/></list>");
+    writeFile("windows.xml", "<list><w file='first.xml'/><w file='missing.xml'/><skip/><w file='second.xml'/></list>");
     writeFile("first.xml", "<G_WINDOW_SIMPLE _name='First'/>");
     writeFile("second.xml", "<G_WINDOW_SIMPLE _name='Second' _layer='3'/>");
     loadMainRepository();
@@ -261,15 +259,17 @@ TEST_P(PressAfterMissedMoveTest, ClicksTheButtonUnderThePointer) {
     pugi::xml_document overlayDocument;
     // The menu: a back button at (40, 200) before the button under test.
     manager.add(std::make_unique<JournalWindow>(
-        parseDescription(menuDocument, "<w _name='menu' _typePos='POS_IN_PIX' _timeShow='0.3'><GUI>"
-                                       "<BUTTON5 ID='6' TEXTURE='button.png'><POSITION>40 200</POSITION></BUTTON5>"
-                                       "<BUTTON5 ID='7' TEXTURE='button.png'><POSITION>200 200</POSITION></BUTTON5>"
-                                       "</GUI></w>"),
+        parseDescription(menuDocument,
+                         "<w _name='menu' _typePos='POS_IN_PIX' _timeShow='0.3'><GUI>"
+                         "<BUTTON5 ID='6' TEXTURE='button.png'><POSITION>40 200</POSITION></BUTTON5>"
+                         "<BUTTON5 ID='7' TEXTURE='button.png'><POSITION>200 200</POSITION></BUTTON5>"
+                         "</GUI></w>"),
         journal));
     manager.add(std::make_unique<JournalWindow>(
-        parseDescription(overlayDocument, "<w _name='overlay' _typePos='POS_IN_PIX' _layer='1'><GUI>"
-                                          "<BUTTON5 ID='8' TEXTURE='button.png'><POSITION>100 100</POSITION></BUTTON5>"
-                                          "</GUI></w>"),
+        parseDescription(overlayDocument,
+                         "<w _name='overlay' _typePos='POS_IN_PIX' _layer='1'><GUI>"
+                         "<BUTTON5 ID='8' TEXTURE='button.png'><POSITION>100 100</POSITION></BUTTON5>"
+                         "</GUI></w>"),
         journal));
     manager.open("overlay", true);
     runFrames(2);
@@ -288,25 +288,24 @@ TEST_P(PressAfterMissedMoveTest, ClicksTheButtonUnderThePointer) {
     EXPECT_EQ(menu.controlEvents, std::vector<int>{kMenuButton}) << GetParam().situation;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Situations, PressAfterMissedMoveTest,
-    ::testing::Values(MissedMoveCase{"the pointer came while the window was opening",
-                                     [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
-                                         manager.open("menu", false);
-                                         movePointer(manager, input, 200, 200);
-                                     }},
-                      MissedMoveCase{"the window above took the move that left its button",
-                                     [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
-                                         manager.open("menu", true);
-                                         movePointer(manager, input, 100, 100);
-                                         movePointer(manager, input, 200, 200);
-                                     }},
-                      MissedMoveCase{"the move stopped at the back button it left",
-                                     [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
-                                         manager.open("menu", true);
-                                         movePointer(manager, input, 40, 200);
-                                         movePointer(manager, input, 200, 200);
-                                     }}));
+INSTANTIATE_TEST_SUITE_P(Situations, PressAfterMissedMoveTest,
+                         ::testing::Values(MissedMoveCase{"the pointer came while the window was opening",
+                                                          [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
+                                                              manager.open("menu", false);
+                                                              movePointer(manager, input, 200, 200);
+                                                          }},
+                                           MissedMoveCase{"the window above took the move that left its button",
+                                                          [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
+                                                              manager.open("menu", true);
+                                                              movePointer(manager, input, 100, 100);
+                                                              movePointer(manager, input, 200, 200);
+                                                          }},
+                                           MissedMoveCase{"the move stopped at the back button it left",
+                                                          [](G_WINDOW_MANAGER& manager, TC_INPUT& input) {
+                                                              manager.open("menu", true);
+                                                              movePointer(manager, input, 40, 200);
+                                                              movePointer(manager, input, 200, 200);
+                                                          }}));
 
 }  // namespace
 }  // namespace TAV::testing

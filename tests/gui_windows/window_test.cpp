@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlideCase{"SH_MOVE_RIGHT", {-512.0f, 307.2f}, "SH_MOVE_RIGHT", {1536.0f, 307.2f}}));
 
 TEST_F(WindowTest, SlideUpTakesHalfASecond) {
-    JournalWindow& window =
-        make("<w _name='w' _typePos='POS_RELATIVE' _position='0.5 0.4' _typeOpen='SH_MOVE_UP'/>");
+    JournalWindow& window = make("<w _name='w' _typePos='POS_RELATIVE' _position='0.5 0.4' _typeOpen='SH_MOVE_UP'/>");
     window.show(false);
     runFrames(15);
     const float quarter = window.placement.transform.position.y;
@@ -107,17 +106,17 @@ TEST_P(WindowTimingTest, ReadsTheTimesAsTheWaysAllow) {
     EXPECT_FLOAT_EQ(window.timeHide, GetParam().timeHide);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timings, WindowTimingTest,
-    ::testing::Values(TimingCase{"", 0.5f, 0.5f}, TimingCase{"_timeShow='1'", 1.0f, 1.0f},
-                      TimingCase{"_timeShow='1' _timeHide='2'", 1.0f, 2.0f},
-                      TimingCase{"_typeOpen='SH_MOMENTAL' _timeShow='1'", 0.5f, 0.5f},
-                      TimingCase{"_typeClose='SH_MOMENTAL' _timeShow='1' _timeHide='2'", 1.0f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Timings, WindowTimingTest,
+                         ::testing::Values(TimingCase{"", 0.5f, 0.5f}, TimingCase{"_timeShow='1'", 1.0f, 1.0f},
+                                           TimingCase{"_timeShow='1' _timeHide='2'", 1.0f, 2.0f},
+                                           TimingCase{"_typeOpen='SH_MOMENTAL' _timeShow='1'", 0.5f, 0.5f},
+                                           TimingCase{"_typeClose='SH_MOMENTAL' _timeShow='1' _timeHide='2'", 1.0f,
+                                                      1.0f}));
 
 TEST_F(WindowTest, ReadsNameModalityLayerAndUnknownWays) {
-    JournalWindow& window =
-        make("<w _name='Menu' _modal='yes' layer='2' _layer='7' _typeOpen='SH_SPIN' _typePos='POS_IN_PIX'"
-             " _position='100 200'/>");
+    JournalWindow& window = make(
+        "<w _name='Menu' _modal='yes' layer='2' _layer='7' _typeOpen='SH_SPIN' _typePos='POS_IN_PIX'"
+        " _position='100 200'/>");
     EXPECT_EQ(window.name, "Menu");
     EXPECT_TRUE(window.modal);
     EXPECT_EQ(window.layer, 7u) << "\"_layer\" wins over \"layer\"";
@@ -277,14 +276,12 @@ void recordSound(std::string_view sound) {
 }
 
 TEST_F(WindowTest, AClickPlaysItsSoundThenReachesTheWindowAndTheGame) {
-    JournalWindow& window =
-        make("<w><sounds><item id='3' sound='old'/><item id='3' sound='click'/></sounds></w>");
+    JournalWindow& window = make("<w><sounds><item id='3' sound='old'/><item id='3' sound='click'/></sounds></w>");
     addScriptedControl(window, 3, kGuiEventNone, kGuiEventClicked);
     playedSounds.clear();
     window.playSound = &recordSound;
     std::vector<int> clicked;
-    window.controlClicked = {[](void* list, int id) { static_cast<std::vector<int>*>(list)->push_back(id); },
-                             &clicked};
+    window.controlClicked = {[](void* list, int id) { static_cast<std::vector<int>*>(list)->push_back(id); }, &clicked};
     window.show(true);
     runFrames(2);
 

@@ -12,15 +12,14 @@ namespace TAV::testing {
 struct HookCall {
     enum class Hook { KeyDown, KeyUp, MouseMove, Activate, Deactivate, Close };
     Hook hook;
-    int code;               // the integer argument (0 when none)
-    char16_t typed;         // tcINPUT's typed character while the hook ran
+    int code;        // the integer argument (0 when none)
+    char16_t typed;  // tcINPUT's typed character while the hook ran
     bool operator==(const HookCall&) const = default;
 };
 
 class HookRecorder {
 public:
-    HookRecorder()
-        : saved_{onKeyDown, onKeyUp, onMouseMove, onActivate, onDeactivate, onClose} {
+    HookRecorder() : saved_{onKeyDown, onKeyUp, onMouseMove, onActivate, onDeactivate, onClose} {
         onKeyDown = &keyDown_;
         onKeyUp = &keyUp_;
         onMouseMove = &mouseMove_;

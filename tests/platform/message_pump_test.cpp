@@ -85,10 +85,9 @@ TEST_F(MessagePumpTest, KeysAndButtonsFireTheHooksWithTheirCodes) {
     desktop->injectButtonDown(kRightButton, {5, 6});
     desktop->injectButtonDown(kMiddleButton, {5, 6});
     pumpWindowMessages();
-    const std::vector<HookCall> expected{
-        {Hook::KeyDown, 'A', u'a'},          {Hook::KeyUp, 'A', u'a'},
-        {Hook::KeyDown, kLeftButton, u'\0'}, {Hook::KeyUp, kLeftButton, u'\0'},
-        {Hook::KeyDown, kRightButton, u'\0'}, {Hook::KeyDown, kMiddleButton, u'\0'}};
+    const std::vector<HookCall> expected{{Hook::KeyDown, 'A', u'a'},           {Hook::KeyUp, 'A', u'a'},
+                                         {Hook::KeyDown, kLeftButton, u'\0'},  {Hook::KeyUp, kLeftButton, u'\0'},
+                                         {Hook::KeyDown, kRightButton, u'\0'}, {Hook::KeyDown, kMiddleButton, u'\0'}};
     EXPECT_EQ(hooks.calls(), expected);
     EXPECT_EQ(input.state('A'), kKeyReleased);
     EXPECT_EQ(input.state(kLeftButton), kKeyReleased);

@@ -32,15 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{SDL_SCANCODE_BACKSPACE, 8}, KeyCase{SDL_SCANCODE_TAB, 9},
                       KeyCase{SDL_SCANCODE_RETURN, 13}, KeyCase{SDL_SCANCODE_LSHIFT, 16},
                       KeyCase{SDL_SCANCODE_RSHIFT, 16}, KeyCase{SDL_SCANCODE_RCTRL, 17},
-                      KeyCase{SDL_SCANCODE_ESCAPE, 27}, KeyCase{SDL_SCANCODE_SPACE, 32},
-                      KeyCase{SDL_SCANCODE_END, 35}, KeyCase{SDL_SCANCODE_HOME, 36},
-                      KeyCase{SDL_SCANCODE_LEFT, 37}, KeyCase{SDL_SCANCODE_UP, 38},
-                      KeyCase{SDL_SCANCODE_RIGHT, 39}, KeyCase{SDL_SCANCODE_DOWN, 40},
-                      KeyCase{SDL_SCANCODE_INSERT, 45}, KeyCase{SDL_SCANCODE_DELETE, 46},
-                      KeyCase{SDL_SCANCODE_0, 48}, KeyCase{SDL_SCANCODE_1, 49},
-                      KeyCase{SDL_SCANCODE_9, 57}, KeyCase{SDL_SCANCODE_A, 65},
-                      KeyCase{SDL_SCANCODE_Z, 90}, KeyCase{SDL_SCANCODE_F1, 112},
-                      KeyCase{SDL_SCANCODE_F12, 123}, KeyCase{SDL_SCANCODE_CAPSLOCK, 0},
+                      KeyCase{SDL_SCANCODE_ESCAPE, 27}, KeyCase{SDL_SCANCODE_SPACE, 32}, KeyCase{SDL_SCANCODE_END, 35},
+                      KeyCase{SDL_SCANCODE_HOME, 36}, KeyCase{SDL_SCANCODE_LEFT, 37}, KeyCase{SDL_SCANCODE_UP, 38},
+                      KeyCase{SDL_SCANCODE_RIGHT, 39}, KeyCase{SDL_SCANCODE_DOWN, 40}, KeyCase{SDL_SCANCODE_INSERT, 45},
+                      KeyCase{SDL_SCANCODE_DELETE, 46}, KeyCase{SDL_SCANCODE_0, 48}, KeyCase{SDL_SCANCODE_1, 49},
+                      KeyCase{SDL_SCANCODE_9, 57}, KeyCase{SDL_SCANCODE_A, 65}, KeyCase{SDL_SCANCODE_Z, 90},
+                      KeyCase{SDL_SCANCODE_F1, 112}, KeyCase{SDL_SCANCODE_F12, 123}, KeyCase{SDL_SCANCODE_CAPSLOCK, 0},
                       KeyCase{SDL_SCANCODE_MINUS, 0}));
 
 TEST(MouseButtonTable, ButtonsAreOneTwoAndFour) {

@@ -78,8 +78,8 @@ void writeGoldenProfile(GoldenBytes& out, const GoldenProfile& p, GoldenLayout l
         out.int64(time);
     }
     out.int32(p.health);
-    for (uint32_t value : {p.score, p.hintUse, p.withoutHintMax, p.withoutHint, p.withoutErrorMax,
-                           p.withoutError, p.badLevelMax, p.badLevel}) {
+    for (uint32_t value : {p.score, p.hintUse, p.withoutHintMax, p.withoutHint, p.withoutErrorMax, p.withoutError,
+                           p.badLevelMax, p.badLevel}) {
         out.uint32(value);
     }
     out.float32(p.minLevelTime);
@@ -92,8 +92,8 @@ void writeGoldenProfile(GoldenBytes& out, const GoldenProfile& p, GoldenLayout l
     }
 }
 
-std::vector<uint8_t> goldenSave(const std::optional<std::string>& current,
-                                const std::vector<GoldenProfile>& profiles, GoldenLayout layout) {
+std::vector<uint8_t> goldenSave(const std::optional<std::string>& current, const std::vector<GoldenProfile>& profiles,
+                                GoldenLayout layout) {
     GoldenBytes out;
     out.byte(current ? 1 : 0);
     if (current) {
@@ -114,7 +114,7 @@ GoldenProfile sampleProfile(const std::string& name) {
     p.musicVolume = 20.0f;
     p.passedTutorial = 1;
     p.gameCursor = 0;
-    p.items = {{"errors", 3}, {"health", 5}, {"refill_health", 1},
+    p.items = {{"errors", 3},      {"health", 5},        {"refill_health", 1},
                {"refill_hint", 2}, {"second_chance", 0}, {"start_hint", 4}};
     p.refilling = 1;
     p.hearts = 3;

@@ -79,8 +79,8 @@ private:
 // The engine's part of a profile record only (name to items).
 void writeGoldenBase(GoldenBytes& out, const GoldenProfile& profile);
 void writeGoldenProfile(GoldenBytes& out, const GoldenProfile& profile, GoldenLayout layout);
-std::vector<uint8_t> goldenSave(const std::optional<std::string>& current,
-                                const std::vector<GoldenProfile>& profiles, GoldenLayout layout);
+std::vector<uint8_t> goldenSave(const std::optional<std::string>& current, const std::vector<GoldenProfile>& profiles,
+                                GoldenLayout layout);
 
 // A profile with some of everything: items, a heart queue, statistics, two packs.
 GoldenProfile sampleProfile(const std::string& name);

@@ -21,7 +21,9 @@ std::unique_ptr<game::GG_PLAYER> named(const std::u16string& name) {
     return profile;
 }
 
-gPlayerList makeList() { return gPlayerList(&game::GG_PLAYER::create); }
+gPlayerList makeList() {
+    return gPlayerList(&game::GG_PLAYER::create);
+}
 
 TEST(PlayerList, FirstProfileBecomesCurrentAndNamesAreUnique) {
     gPlayerList list = makeList();
@@ -89,8 +91,8 @@ TEST_F(PlayerListFiles, RemovingTheCurrentProfileSavesNoCurrent) {
 }
 
 TEST_F(PlayerListFiles, DuplicatesAreDroppedAndAnUnknownCurrentKeepsTheFirst) {
-    writeBytes(savePath(), goldenSave("Nobody", {sampleProfile("Ann"), sampleProfile("Bo"), sampleProfile("Ann")},
-                                      {false, false}));
+    writeBytes(savePath(),
+               goldenSave("Nobody", {sampleProfile("Ann"), sampleProfile("Bo"), sampleProfile("Ann")}, {false, false}));
     gPlayerList list = makeList();
     EXPECT_EQ(list.load(folder.userFolder()), TAV::kLoadRead);
     EXPECT_EQ(list.names(), (std::vector<std::u16string>{u"Ann", u"Bo"}));

@@ -58,8 +58,8 @@ TEST(PlayerXml, MissingPartsReadAsZero) {
 
 TEST(PlayerXml, InAppEditionReadsAndWritesTheLockFields) {
     const TAV::SaveFormat inApp{TAV::kSaveVersionCurrent, true};
-    const GG_PLAYER profile =
-        fromXml(R"(<player><packs><pack id="3" lock="1" InAppKey="pack.three"/><pack id="4"/></packs></player>)", inApp);
+    const GG_PLAYER profile = fromXml(
+        R"(<player><packs><pack id="3" lock="1" InAppKey="pack.three"/><pack id="4"/></packs></player>)", inApp);
     ASSERT_EQ(profile.packs.size(), 2u);
     EXPECT_EQ(profile.packs[0].lock, 1);
     EXPECT_EQ(profile.packs[0].lockGiven, 1);

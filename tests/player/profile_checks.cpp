@@ -75,8 +75,9 @@ std::unique_ptr<GG_PLAYER> profileFrom(const GoldenProfile& g) {
         profile->playeritems[item] = count;
     }
     profile->hearts = {g.refilling, g.hearts, g.refillSeconds, g.countdown, {g.queue.begin(), g.queue.end()}};
-    profile->statistics = {g.health, g.score, g.maxScore, g.hintUse, g.withoutHintMax, g.withoutHint,
-                           g.withoutErrorMax, g.withoutError, g.badLevelMax, g.badLevel, g.minLevelTime};
+    profile->statistics = {g.health,         g.score,       g.maxScore,        g.hintUse,
+                           g.withoutHintMax, g.withoutHint, g.withoutErrorMax, g.withoutError,
+                           g.badLevelMax,    g.badLevel,    g.minLevelTime};
     for (const GoldenPack& pack : g.packs) {
         profile->packs.push_back(packFrom(pack));
     }

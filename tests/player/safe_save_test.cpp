@@ -60,9 +60,8 @@ void killAfterSaves(pid_t child, int ready, int saves) {
 
 TEST(SafeSave, KilledSaveLeavesTheOldOrTheNewFile) {
     TempFolder folder;
-    const std::vector<std::vector<uint8_t>> accepted = {
-        TAV::encodeSave(u"player 0", bigList(1).profiles(), {}),
-        TAV::encodeSave(u"player 0", bigList(2).profiles(), {})};
+    const std::vector<std::vector<uint8_t>> accepted = {TAV::encodeSave(u"player 0", bigList(1).profiles(), {}),
+                                                        TAV::encodeSave(u"player 0", bigList(2).profiles(), {})};
     for (int kill = 0; kill < kKills; ++kill) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);

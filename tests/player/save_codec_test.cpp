@@ -272,9 +272,18 @@ TEST(SaveCodec, FallsBackToTheLayoutThatEndsOnTheEndMark) {
     };
     const FallbackCase cases[] = {
         {"maxScore read as 65536", {true, false}, {TAV::kSaveVersionWithoutMaxScore, false}, TAV::kSaveVersionCurrent},
-        {"no maxScore read as 65792", {false, false}, {TAV::kSaveVersionCurrent, false}, TAV::kSaveVersionWithoutMaxScore},
-        {"in-app, maxScore read as 65536", {true, true}, {TAV::kSaveVersionWithoutMaxScore, true}, TAV::kSaveVersionCurrent},
-        {"in-app, no maxScore read as 65792", {false, true}, {TAV::kSaveVersionCurrent, true}, TAV::kSaveVersionWithoutMaxScore},
+        {"no maxScore read as 65792",
+         {false, false},
+         {TAV::kSaveVersionCurrent, false},
+         TAV::kSaveVersionWithoutMaxScore},
+        {"in-app, maxScore read as 65536",
+         {true, true},
+         {TAV::kSaveVersionWithoutMaxScore, true},
+         TAV::kSaveVersionCurrent},
+        {"in-app, no maxScore read as 65792",
+         {false, true},
+         {TAV::kSaveVersionCurrent, true},
+         TAV::kSaveVersionWithoutMaxScore},
     };
     for (const FallbackCase& fallback : cases) {
         SCOPED_TRACE(fallback.label);

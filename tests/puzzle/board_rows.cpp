@@ -24,12 +24,12 @@ std::string doneOf(const GG_CLUE_LINE& line) {
 
 int cellTypeOf(char symbol) {
     switch (symbol) {
-    case '#':
-        return EL_FILLED;
-    case 'x':
-        return EL_INERT;
-    default:
-        return EL_EMPTY;
+        case '#':
+            return EL_FILLED;
+        case 'x':
+            return EL_INERT;
+        default:
+            return EL_EMPTY;
     }
 }
 
@@ -37,8 +37,8 @@ GG_CELL_LIST cellsFromRows(const BoardRows& rows) {
     GG_CELL_LIST cells;
     for (size_t row = 0; row < rows.size(); ++row) {
         for (size_t col = 0; col < rows[row].size(); ++col) {
-            cells.push_back(std::make_unique<GG_ELEMENT>(cellTypeOf(rows[row][col]), static_cast<int>(row),
-                                                         static_cast<int>(col)));
+            cells.push_back(
+                std::make_unique<GG_ELEMENT>(cellTypeOf(rows[row][col]), static_cast<int>(row), static_cast<int>(col)));
         }
     }
     return cells;
@@ -72,14 +72,20 @@ void TestBoard::open(int row, int col) {
     board.UpdateClues(row, col);
 }
 
-std::vector<int> TestBoard::rowLengths(int row) const { return lengthsOf(board.rowClues[static_cast<size_t>(row)]); }
+std::vector<int> TestBoard::rowLengths(int row) const {
+    return lengthsOf(board.rowClues[static_cast<size_t>(row)]);
+}
 
 std::vector<int> TestBoard::columnLengths(int col) const {
     return lengthsOf(board.colClues[static_cast<size_t>(col)]);
 }
 
-std::string TestBoard::rowDone(int row) const { return doneOf(board.rowClues[static_cast<size_t>(row)]); }
+std::string TestBoard::rowDone(int row) const {
+    return doneOf(board.rowClues[static_cast<size_t>(row)]);
+}
 
-std::string TestBoard::columnDone(int col) const { return doneOf(board.colClues[static_cast<size_t>(col)]); }
+std::string TestBoard::columnDone(int col) const {
+    return doneOf(board.colClues[static_cast<size_t>(col)]);
+}
 
 }  // namespace game::testing

@@ -74,19 +74,19 @@ TEST_P(CluePositions, LastClueNearestTheGridAndLinesFollowTheBlockGaps) {
     const TestBoard board({"#.#.#", "#.#.#", "#.#.#"});
     GG_CLUE_PAINTER painter(GetParam().mode);
     ASSERT_TRUE(painter.Load(look.document_element(), -4, 10, 3, 2));
-    painter.SetLines(GetParam().mode == kPainterRows ? &board.board.rowClues : &board.board.colClues,
-                     {100.7f, 50.2f});
+    painter.SetLines(GetParam().mode == kPainterRows ? &board.board.rowClues : &board.board.colClues, {100.7f, 50.2f});
     const TAV::TS_VECTOR2 at = painter.CluePosition(GetParam().line, GetParam().index);
     EXPECT_FLOAT_EQ(at.x, GetParam().expected.x);
     EXPECT_FLOAT_EQ(at.y, GetParam().expected.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, CluePositions,
-    ::testing::Values(PositionCase{kPainterRows, 0, 2, {80.0f, 62.0f}}, PositionCase{kPainterRows, 0, 0, {56.0f, 62.0f}},
-                      PositionCase{kPainterRows, 1, 2, {80.0f, 72.0f}}, PositionCase{kPainterRows, 2, 2, {80.0f, 86.0f}},
-                      PositionCase{kPainterColumns, 0, 0, {129.0f, 47.0f}},
-                      PositionCase{kPainterColumns, 2, 0, {153.0f, 47.0f}}));
+INSTANTIATE_TEST_SUITE_P(Layout, CluePositions,
+                         ::testing::Values(PositionCase{kPainterRows, 0, 2, {80.0f, 62.0f}},
+                                           PositionCase{kPainterRows, 0, 0, {56.0f, 62.0f}},
+                                           PositionCase{kPainterRows, 1, 2, {80.0f, 72.0f}},
+                                           PositionCase{kPainterRows, 2, 2, {80.0f, 86.0f}},
+                                           PositionCase{kPainterColumns, 0, 0, {129.0f, 47.0f}},
+                                           PositionCase{kPainterColumns, 2, 0, {153.0f, 47.0f}}));
 
 TEST_F(CluePainter, NumbersSitOnTheCentresOfTheirCells) {
     // Cells of 10 pixels in blocks of 2 with 4-pixel gaps, corner at (100, 50).
@@ -96,7 +96,8 @@ TEST_F(CluePainter, NumbersSitOnTheCentresOfTheirCells) {
     ASSERT_TRUE(painter.Load(look.document_element(), -4, 10, 3, 2));
     painter.SetLines(&board.board.rowClues, {100.0f, 50.0f});
     for (int row = 0; row < 3; ++row) {
-        const float cellCentreY = 50.0f + 10.0f * (static_cast<float>(row) + 0.5f) + 4.0f * static_cast<float>(1 + row / 2);
+        const float cellCentreY =
+            50.0f + 10.0f * (static_cast<float>(row) + 0.5f) + 4.0f * static_cast<float>(1 + row / 2);
         EXPECT_FLOAT_EQ(painter.CluePosition(row, 0).y, cellCentreY) << row;
     }
 }

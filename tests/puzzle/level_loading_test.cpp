@@ -98,9 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"FarPositionDown", withAttribute("position", "0 1e30"), "pixels off the screen"},
         BrokenLevel{"UnknownCellType", levelXml({{"#?"}}).replace(levelXml({{"#?"}}).find("101"), 3, "102"),
                     "unknown type 102"},
-        BrokenLevel{"NoCells", "<l><settings elSize=\"10 10\" grid=\"1 1\" block=\"1 1\" shiftBlock=\"0 0\" "
-                               "position=\"0 0\" bonuses=\"0\"><block/><selection/><selection_yes/>"
-                               "<selection_no/></settings></l>",
+        BrokenLevel{"NoCells",
+                    "<l><settings elSize=\"10 10\" grid=\"1 1\" block=\"1 1\" shiftBlock=\"0 0\" "
+                    "position=\"0 0\" bonuses=\"0\"><block/><selection/><selection_yes/>"
+                    "<selection_no/></settings></l>",
                     "gElements"},
         BrokenLevel{"NoSettings", "<l>" + gElementsXml({"#"}) + "</l>", "has no settings"},
         BrokenLevel{"NoElSize", withoutAttribute("elSize"), "elSize"},

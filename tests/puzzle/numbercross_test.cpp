@@ -20,9 +20,9 @@ TEST_P(ClueBuilding, RowRunsBecomeClues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClueBuilding,
-                         ::testing::Values(BuildCase{"##.#.", {2, 1}}, BuildCase{"#####", {5}},
-                                           BuildCase{".....", {0}}, BuildCase{"#x##", {1, 2}},
-                                           BuildCase{"x#.#x", {1, 1}}, BuildCase{"xxx", {0}}));
+                         ::testing::Values(BuildCase{"##.#.", {2, 1}}, BuildCase{"#####", {5}}, BuildCase{".....", {0}},
+                                           BuildCase{"#x##", {1, 2}}, BuildCase{"x#.#x", {1, 1}},
+                                           BuildCase{"xxx", {0}}));
 
 TEST(ClueBuilding, ColumnsRunTopToBottomAndEmptyLinesCoverTheWholeLine) {
     const TestBoard board({"#..", "#.#", ".##"});
@@ -61,19 +61,19 @@ TEST_P(ClueJudging, MarksTheCluesThePlayerCanBeSeenToHaveCompleted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ClueJudging,
-    ::testing::Values(
-        JudgeCase{"NothingOpenNothingDone", {"###.#.###"}, {}, 0, "---"},
-        JudgeCase{"FirstRunWithNoRoomBeforeIt", {"###.#.###"}, {{0, 0}, {0, 1}, {0, 2}}, 0, "D--"},
-        JudgeCase{"MiddleRunAfterItsNeighbour", {"###.#.###"}, {{0, 0}, {0, 1}, {0, 2}, {0, 4}}, 0, "DD-"},
-        JudgeCase{"OpenMiddleRunAloneIsNotEnough", {"###.#.###"}, {{0, 4}}, 0, "---"},
-        JudgeCase{"EqualLongestRunsWithRoomOnBothSides", {"....##...##...."}, {{0, 4}, {0, 5}}, 0, "--"},
-        JudgeCase{"UniqueLongestRun", {"....###...##...."}, {{0, 4}, {0, 5}, {0, 6}}, 0, "D-"},
-        JudgeCase{"SolvedRowWithClosedEmptyCells", {"#.#.."}, {{0, 0}, {0, 2}}, 0, "DD"},
-        JudgeCase{"EmptyRowNotYetFullyCrossed", {"#...", "...."}, {{1, 0}, {1, 1}, {1, 2}}, 1, "-"},
-        JudgeCase{"EmptyRowFullyCrossed", {"#...", "...."}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}, 1, "D"},
-        JudgeCase{"InertRowStaysUnstruck", {"xx", "#."}, {{1, 0}, {1, 1}}, 0, "-"},
-        // The last run is marked in the first pass; its neighbour only in a repeated pass.
-        JudgeCase{"RepeatsUntilNothingChanges", {"#.#.#"}, {{0, 2}, {0, 4}}, 0, "-DD"}),
+    ::testing::Values(JudgeCase{"NothingOpenNothingDone", {"###.#.###"}, {}, 0, "---"},
+                      JudgeCase{"FirstRunWithNoRoomBeforeIt", {"###.#.###"}, {{0, 0}, {0, 1}, {0, 2}}, 0, "D--"},
+                      JudgeCase{
+                          "MiddleRunAfterItsNeighbour", {"###.#.###"}, {{0, 0}, {0, 1}, {0, 2}, {0, 4}}, 0, "DD-"},
+                      JudgeCase{"OpenMiddleRunAloneIsNotEnough", {"###.#.###"}, {{0, 4}}, 0, "---"},
+                      JudgeCase{"EqualLongestRunsWithRoomOnBothSides", {"....##...##...."}, {{0, 4}, {0, 5}}, 0, "--"},
+                      JudgeCase{"UniqueLongestRun", {"....###...##...."}, {{0, 4}, {0, 5}, {0, 6}}, 0, "D-"},
+                      JudgeCase{"SolvedRowWithClosedEmptyCells", {"#.#.."}, {{0, 0}, {0, 2}}, 0, "DD"},
+                      JudgeCase{"EmptyRowNotYetFullyCrossed", {"#...", "...."}, {{1, 0}, {1, 1}, {1, 2}}, 1, "-"},
+                      JudgeCase{"EmptyRowFullyCrossed", {"#...", "...."}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}, 1, "D"},
+                      JudgeCase{"InertRowStaysUnstruck", {"xx", "#."}, {{1, 0}, {1, 1}}, 0, "-"},
+                      // The last run is marked in the first pass; its neighbour only in a repeated pass.
+                      JudgeCase{"RepeatsUntilNothingChanges", {"#.#.#"}, {{0, 2}, {0, 4}}, 0, "-DD"}),
     [](const ::testing::TestParamInfo<JudgeCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClueJudging, ColumnsFollowTheSameRules) {
@@ -120,15 +120,16 @@ TEST_P(ForcedPlacement, HoldsWhenNoEqualRunFitsBeyondOneGap) {
               GetParam().forced);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stretches, ForcedPlacement,
-    ::testing::Values(ForcedCase{"RoomOnBothSides", "..#.....", 0, {}, false},
-                      ForcedCase{"NoRoomBefore", "..#.....", 0, {0}, true},
-                      ForcedCase{"RunAtTheEnd", "......##", 0, {}, true},
-                      ForcedCase{"RunAtTheStart", "##......", 0, {}, true},
-                      ForcedCase{"OpenFilledCellKeepsAGap", ".....##.#..", 0, {}, false},
-                      ForcedCase{"OpenFilledCellNeedsAGapCell", ".....##.#..", 0, {8}, true}),
-    [](const ::testing::TestParamInfo<ForcedCase>& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stretches, ForcedPlacement,
+                         ::testing::Values(ForcedCase{"RoomOnBothSides", "..#.....", 0, {}, false},
+                                           ForcedCase{"NoRoomBefore", "..#.....", 0, {0}, true},
+                                           ForcedCase{"RunAtTheEnd", "......##", 0, {}, true},
+                                           ForcedCase{"RunAtTheStart", "##......", 0, {}, true},
+                                           ForcedCase{"OpenFilledCellKeepsAGap", ".....##.#..", 0, {}, false},
+                                           ForcedCase{"OpenFilledCellNeedsAGapCell", ".....##.#..", 0, {8}, true}),
+                         [](const ::testing::TestParamInfo<ForcedCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace
 }  // namespace game::testing

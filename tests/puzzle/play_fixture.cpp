@@ -19,14 +19,14 @@ constexpr int kMaximumRevealFrames = 1000;
 
 char shownSymbol(int state) {
     switch (state) {
-    case EL_FILLED:
-        return '#';
-    case EL_EMPTY:
-        return '.';
-    case EL_INERT:
-        return 'x';
-    default:
-        return '?';
+        case EL_FILLED:
+            return '#';
+        case EL_EMPTY:
+            return '.';
+        case EL_INERT:
+            return 'x';
+        default:
+            return '?';
     }
 }
 
@@ -54,8 +54,7 @@ std::string levelXml(const LevelSpec& spec) {
     return "<level><settings elSize=\"10 10\" grid=\"" + grid + "\" block=\"" +
            (spec.block.empty() ? grid : spec.block) + "\" shiftBlock=\"" + spec.shiftBlock + "\" position=\"" +
            position + "\" bonuses=\"" + std::to_string(spec.bonuses) +
-           "\"><block/><selection/><selection_yes/><selection_no/></settings>" + gElementsXml(spec.rows) +
-           "</level>";
+           "\"><block/><selection/><selection_yes/><selection_no/></settings>" + gElementsXml(spec.rows) + "</level>";
 }
 
 void PlayWorld::SetUp() {
@@ -76,7 +75,9 @@ void PlayWorld::TearDown() {
     TAV::frameDelta = previousFrameDelta_;
 }
 
-bool PlayWorld::load(const LevelSpec& spec) { return loadDocument(levelXml(spec)); }
+bool PlayWorld::load(const LevelSpec& spec) {
+    return loadDocument(levelXml(spec));
+}
 
 bool PlayWorld::loadDocument(const std::string& levelText) {
     EXPECT_TRUE(level.load_string(levelText.c_str()));
@@ -85,16 +86,22 @@ bool PlayWorld::loadDocument(const std::string& levelText) {
            process.Load(root.child("gElements"), settings, looks, "pack/test level.xml");
 }
 
-TAV::TS_VECTOR2 PlayWorld::centreOf(int row, int col) const { return settings.CellCentre(row, col); }
+TAV::TS_VECTOR2 PlayWorld::centreOf(int row, int col) const {
+    return settings.CellCentre(row, col);
+}
 
-void PlayWorld::moveTo(int row, int col) { process.OnMouseMove(centreOf(row, col)); }
+void PlayWorld::moveTo(int row, int col) {
+    process.OnMouseMove(centreOf(row, col));
+}
 
 int PlayWorld::press(int row, int col, int key) {
     moveTo(row, col);
     return process.OnKeyDown(key);
 }
 
-int PlayWorld::release(int key) { return process.OnKeyUp(key); }
+int PlayWorld::release(int key) {
+    return process.OnKeyUp(key);
+}
 
 void PlayWorld::drag(int row1, int col1, int row2, int col2, int key) {
     press(row1, col1, key);

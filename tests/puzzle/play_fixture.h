@@ -50,7 +50,9 @@ public:
 struct LevelSpec {
     // An empty block is one block over the whole grid.
     LevelSpec(BoardRows cellRows, std::string blockSize = "", std::string blockShift = "0 0", int bonusCount = 0)
-        : rows(std::move(cellRows)), block(std::move(blockSize)), shiftBlock(std::move(blockShift)),
+        : rows(std::move(cellRows)),
+          block(std::move(blockSize)),
+          shiftBlock(std::move(blockShift)),
           bonuses(bonusCount) {}
 
     BoardRows rows;

@@ -52,7 +52,8 @@ TEST_F(PlayRules, CorrectBonusCellStartsItsFlightAndEarnsTheBonus) {
     counters.sunimeOne = 2;
     counters.sunimeBonus = 10;
     ASSERT_TRUE(load({{"#.", ".#"}, "", "0 0", 1}));
-    const GG_ELEMENT* bonus = process.filledCells()[0]->bonus != 0 ? process.filledCells()[0] : process.filledCells()[1];
+    const GG_ELEMENT* bonus =
+        process.filledCells()[0]->bonus != 0 ? process.filledCells()[0] : process.filledCells()[1];
     drag(bonus->row, bonus->col, bonus->row, bonus->col);
     EXPECT_EQ(host.count("bonus " + RecordingHost::at(*bonus)), 1);
     EXPECT_EQ(counters.sunimeEarned, 12);
@@ -116,12 +117,13 @@ TEST_P(HintEarning, PaysEachThresholdPassedStrictly) {
     EXPECT_EQ(counters.hintsEarned, GetParam().inApp ? 0 : hints.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, HintEarning,
-    ::testing::Values(HintCase{"FifthsOfTheFilledCells", 4, false, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}},
-                      HintCase{"ThirdsOfTheFilledCells", 2, false, {0, 0, 0, 1, 1, 1, 2, 2, 2, 2}},
-                      HintCase{"InAppEditionNeverEarns", 4, true, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<HintCase>& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, HintEarning,
+                         ::testing::Values(HintCase{"FifthsOfTheFilledCells", 4, false, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}},
+                                           HintCase{"ThirdsOfTheFilledCells", 2, false, {0, 0, 0, 1, 1, 1, 2, 2, 2, 2}},
+                                           HintCase{"InAppEditionNeverEarns", 4, true, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<HintCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST_F(PlayRules, ThresholdPassedAtTheMaximumPaysAfterAHintIsSpent) {
     counters.maxHints = 1;

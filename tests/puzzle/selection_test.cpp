@@ -42,14 +42,15 @@ TEST_P(DragLines, FollowTheDominantAxisFromTheAnchor) {
     EXPECT_EQ(counters.anchorRow, kNoCell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, DragLines,
-    ::testing::Values(DragCase{"VerticalWins", 4, 3, {{2, 2}, {3, 2}, {4, 2}}},
-                      DragCase{"TieIsHorizontal", 4, 4, {{2, 2}, {2, 3}, {2, 4}}},
-                      DragCase{"Leftwards", 3, 0, {{2, 2}, {2, 1}, {2, 0}}},
-                      DragCase{"Upwards", 0, 1, {{2, 2}, {1, 2}, {0, 2}}},
-                      DragCase{"SingleCell", 2, 2, {{2, 2}}}),
-    [](const ::testing::TestParamInfo<DragCase>& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, DragLines,
+                         ::testing::Values(DragCase{"VerticalWins", 4, 3, {{2, 2}, {3, 2}, {4, 2}}},
+                                           DragCase{"TieIsHorizontal", 4, 4, {{2, 2}, {2, 3}, {2, 4}}},
+                                           DragCase{"Leftwards", 3, 0, {{2, 2}, {2, 1}, {2, 0}}},
+                                           DragCase{"Upwards", 0, 1, {{2, 2}, {1, 2}, {0, 2}}},
+                                           DragCase{"SingleCell", 2, 2, {{2, 2}}}),
+                         [](const ::testing::TestParamInfo<DragCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST_F(Selection, LinesReachingOutsideTheGridKeepOnlyTheCellsInside) {
     ASSERT_TRUE(load({kSixBySix}));

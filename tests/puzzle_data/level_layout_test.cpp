@@ -34,9 +34,8 @@ TEST_P(LevelLayoutTest, BoardAndCluesFitBesideTheControls) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelLayoutTest,
                          ::testing::Values(SizeCase{5, 5, 3, 3}, SizeCase{10, 10, 5, 5}, SizeCase{10, 15, 5, 8},
-                                           SizeCase{15, 15, 8, 8}, SizeCase{15, 20, 8, 10},
-                                           SizeCase{20, 20, 10, 10}, SizeCase{25, 25, 13, 13},
-                                           SizeCase{25, 15, 13, 8}, SizeCase{7, 12, 4, 6}));
+                                           SizeCase{15, 15, 8, 8}, SizeCase{15, 20, 8, 10}, SizeCase{20, 20, 10, 10},
+                                           SizeCase{25, 25, 13, 13}, SizeCase{25, 15, 13, 8}, SizeCase{7, 12, 4, 6}));
 
 TEST(LevelLayoutTest, LargerBoardsGetSmallerCells) {
     int previous = kLargestCellSize + 1;

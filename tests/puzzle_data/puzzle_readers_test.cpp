@@ -10,8 +10,7 @@ namespace {
 using game::solver::Clue;
 
 TEST(CorpusImportTest, ReadsNonSections) {
-    const std::string text =
-        "title \"Two\"\nwidth 2\nheight 2\n\nrows\n2\n1\n\ncolumns\n2\n1\ngoal \"1110\"\n";
+    const std::string text = "title \"Two\"\nwidth 2\nheight 2\n\nrows\n2\n1\n\ncolumns\n2\n1\ngoal \"1110\"\n";
     game::solver::Nonogram puzzle;
     std::string error;
     ASSERT_TRUE(puzzles::parseNonClues(text, "two.non", puzzle, error)) << error;

@@ -24,8 +24,8 @@ TEST(PuzzleSourceTest, ReadsHeaderAndRowsSkippingCommentsAndBlankLines) {
     EXPECT_EQ(puzzle.order, 4);
     EXPECT_EQ(puzzle.width, 3);
     EXPECT_EQ(puzzle.height, 2);
-    EXPECT_EQ(puzzle.solution, (game::solver::Grid{Cell::Filled, Cell::Empty, Cell::Inert, Cell::Filled,
-                                                   Cell::Filled, Cell::Filled}));
+    EXPECT_EQ(puzzle.solution,
+              (game::solver::Grid{Cell::Filled, Cell::Empty, Cell::Inert, Cell::Filled, Cell::Filled, Cell::Filled}));
 }
 
 TEST(PuzzleSourceTest, OrderIsOptional) {

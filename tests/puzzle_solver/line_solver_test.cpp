@@ -9,7 +9,6 @@
 namespace game::testing {
 namespace {
 
-
 struct LineCase {
     const char* name;
     game::solver::Clue clue;
@@ -25,24 +24,24 @@ TEST_P(LineSolverTest, FixesTheCellsAllPlacementsShare) {
     game::solver::LineSolver solver;
     const bool fits = solver.solve(line.clue, cells);
     ASSERT_EQ(fits, !line.after.empty());
-    if (fits) EXPECT_EQ(cells, gridOf({line.after}));
+    if (fits)
+        EXPECT_EQ(cells, gridOf({line.after}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineSolverTest,
-    ::testing::Values(LineCase{"OverlapOfALongRun", {3}, "?????", "??#??"},
-                      LineCase{"RunsThatFillTheLine", {3, 1}, "?????", "###.#"},
-                      LineCase{"EmptyClueEmptiesTheLine", {}, "????", "...."},
-                      LineCase{"KnownFilledCellAnchorsARun", {1}, "#???", "#..."},
-                      LineCase{"InertCellSplitsTheLine", {1, 1}, "?-?", "#-#"},
-                      LineCase{"RunCannotCrossAnInertCell", {2}, "?-??", ".-##"},
-                      LineCase{"KnownCellsThatAlreadyFit", {2}, ".##.", ".##."},
-                      LineCase{"NothingToDeduce", {1}, "???", "???"},
-                      LineCase{"RunLongerThanTheRoom", {3}, "?.?", ""},
-                      LineCase{"FilledCellWithEmptyClue", {}, "?#?", ""},
-                      LineCase{"TooManyFilledCells", {1}, "#.#", ""},
-                      LineCase{"RunTooLongBesideInert", {2}, "?-?", ""}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LineSolverTest,
+                         ::testing::Values(LineCase{"OverlapOfALongRun", {3}, "?????", "??#??"},
+                                           LineCase{"RunsThatFillTheLine", {3, 1}, "?????", "###.#"},
+                                           LineCase{"EmptyClueEmptiesTheLine", {}, "????", "...."},
+                                           LineCase{"KnownFilledCellAnchorsARun", {1}, "#???", "#..."},
+                                           LineCase{"InertCellSplitsTheLine", {1, 1}, "?-?", "#-#"},
+                                           LineCase{"RunCannotCrossAnInertCell", {2}, "?-??", ".-##"},
+                                           LineCase{"KnownCellsThatAlreadyFit", {2}, ".##.", ".##."},
+                                           LineCase{"NothingToDeduce", {1}, "???", "???"},
+                                           LineCase{"RunLongerThanTheRoom", {3}, "?.?", ""},
+                                           LineCase{"FilledCellWithEmptyClue", {}, "?#?", ""},
+                                           LineCase{"TooManyFilledCells", {1}, "#.#", ""},
+                                           LineCase{"RunTooLongBesideInert", {2}, "?-?", ""}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::testing

@@ -27,23 +27,24 @@ TEST_P(SolutionSearchTest, CountsSolutionsAndGrades) {
     const game::solver::SearchResult search = game::solver::countSolutions(puzzle);
     EXPECT_FALSE(search.gaveUp);
     EXPECT_EQ(search.solutions, board.solutions);
-    if (board.solutions == 1) EXPECT_EQ(search.firstSolution, gridOf(board.picture));
+    if (board.solutions == 1)
+        EXPECT_EQ(search.firstSolution, gridOf(board.picture));
     const game::solver::Deduction deduction = game::solver::deduce(puzzle);
     EXPECT_TRUE(deduction.grade.consistent);
     EXPECT_EQ(deduction.grade.lineSolvable, board.lineSolvable);
-    if (board.lineSolvable) EXPECT_EQ(deduction.grid, gridOf(board.picture));
+    if (board.lineSolvable)
+        EXPECT_EQ(deduction.grid, gridOf(board.picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, SolutionSearchTest,
-    ::testing::Values(BoardCase{"Heart", {".#.#.", "#####", "#####", ".###.", "..#.."}, 1, true},
-                      BoardCase{"EmptyBoard", {"...", "...", "..."}, 1, true},
-                      BoardCase{"EmptyLinesBesideFullOnes", {"###", "...", "###"}, 1, true},
-                      BoardCase{"Diagonal", {"#.", ".#"}, 2, false},
-                      BoardCase{"InertCellsMakeTheDiagonalUnique", {"#-", "-#"}, 1, true},
-                      BoardCase{"InertRowOnly", {"---", "#.#"}, 1, true},
-                      BoardCase{"ManySolutionsStopAtTwo", {"#..", ".#.", "..#"}, 2, false}),
-    [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, SolutionSearchTest,
+                         ::testing::Values(BoardCase{"Heart", {".#.#.", "#####", "#####", ".###.", "..#.."}, 1, true},
+                                           BoardCase{"EmptyBoard", {"...", "...", "..."}, 1, true},
+                                           BoardCase{"EmptyLinesBesideFullOnes", {"###", "...", "###"}, 1, true},
+                                           BoardCase{"Diagonal", {"#.", ".#"}, 2, false},
+                                           BoardCase{"InertCellsMakeTheDiagonalUnique", {"#-", "-#"}, 1, true},
+                                           BoardCase{"InertRowOnly", {"---", "#.#"}, 1, true},
+                                           BoardCase{"ManySolutionsStopAtTwo", {"#..", ".#.", "..#"}, 2, false}),
+                         [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
 
 // Unique, but line solving stalls: one probe settles it, and the grade counts it.
 TEST(SolutionSearchTest, BoardThatNeedsAProbeIsUniqueAndGradedHarder) {

@@ -14,17 +14,22 @@ using game::solver::Grid;
 
 inline Cell cellOf(char symbol) {
     switch (symbol) {
-        case '#': return Cell::Filled;
-        case '.': return Cell::Empty;
-        case '-': return Cell::Inert;
-        default: return Cell::Unknown;
+        case '#':
+            return Cell::Filled;
+        case '.':
+            return Cell::Empty;
+        case '-':
+            return Cell::Inert;
+        default:
+            return Cell::Unknown;
     }
 }
 
 inline Grid gridOf(const std::vector<std::string>& rows) {
     Grid grid;
     for (const std::string& row : rows) {
-        for (const char symbol : row) grid.push_back(cellOf(symbol));
+        for (const char symbol : row)
+            grid.push_back(cellOf(symbol));
     }
     return grid;
 }

@@ -131,9 +131,8 @@ TEST_P(PrimitiveCount, FollowsStateBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveCount,
-                         ::testing::Values(PrimitiveCase{0, 6, 6}, PrimitiveCase{1, 6, 3},
-                                           PrimitiveCase{2, 6, 2}, PrimitiveCase{3, 6, 6},
-                                           PrimitiveCase{4, 6, 0}, PrimitiveCase{7, 6, 0}));
+                         ::testing::Values(PrimitiveCase{0, 6, 6}, PrimitiveCase{1, 6, 3}, PrimitiveCase{2, 6, 2},
+                                           PrimitiveCase{3, 6, 6}, PrimitiveCase{4, 6, 0}, PrimitiveCase{7, 6, 0}));
 
 TEST_F(Batching, RefusesMalformedDraws) {
     const Quad quad = makeQuad(0, 0, 10, 10, TS_COLOR{});

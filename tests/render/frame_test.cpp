@@ -100,8 +100,7 @@ TEST_F(Frames, FullscreenOnAWiderDesktopIsScaledHorizontallyAndCentred) {
 TEST_F(Frames, FullscreenWithoutDesktopResolutionKeepsItsSize) {
     device_->setMode(1024, 768, true, false);
     EXPECT_EQ(device_->backBufferSize(), (TS_POINT{1024, 768}));
-    const TS_VECTOR2 corner =
-        clipToViewportPixel(transformToClip(device_->camera(false), {1024, 768, 0}), {1024, 768});
+    const TS_VECTOR2 corner = clipToViewportPixel(transformToClip(device_->camera(false), {1024, 768, 0}), {1024, 768});
     EXPECT_NEAR(corner.x, 1024.0f, 1e-2f);
 }
 

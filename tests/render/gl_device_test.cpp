@@ -144,10 +144,11 @@ TEST_P(GLBlending, CombinesWithTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, GLBlending,
-    ::testing::Values(BlendCase{"Alpha", kAlpha, 0xFF0000FFu, 0x80FF0000u, {128, 0, 127, 255}},
-                      BlendCase{"Additive", kAdditive, 0xFF404040u, 0x80FF0000u, {192, 64, 64, 255}},
-                      BlendCase{"OpaqueIgnoresAlpha", kOpaque | RenderState::kAlphaBlend, 0xFF0000FFu,
-                                0x80FF0000u, {255, 0, 0, 255}}),
+    ::testing::Values(
+        BlendCase{"Alpha", kAlpha, 0xFF0000FFu, 0x80FF0000u, {128, 0, 127, 255}},
+        BlendCase{"Additive", kAdditive, 0xFF404040u, 0x80FF0000u, {192, 64, 64, 255}},
+        BlendCase{
+            "OpaqueIgnoresAlpha", kOpaque | RenderState::kAlphaBlend, 0xFF0000FFu, 0x80FF0000u, {255, 0, 0, 255}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 uint32_t fourColours(int x, int y) {
@@ -176,7 +177,8 @@ TEST_F(GLDevice, PointSpriteTakesItsSizeFromThePoint) {
     beginFrame(0xFF000000u);
     std::vector<TS_RENDER_POINT> points = makePointList(1, 8.0f, TS_COLOR{0xFFFFFFFFu});
     points[0].position = {64, 48, 0};
-    const TS_RENDER_STATE sprites = RenderState::kOpaque | RenderState::primitiveBits(RenderState::Primitive::PointSprites);
+    const TS_RENDER_STATE sprites =
+        RenderState::kOpaque | RenderState::primitiveBits(RenderState::Primitive::PointSprites);
     ASSERT_EQ(device_->drawPoints(points.data(), nullptr, sprites), 1);
     int lit = 0;
     for (int x = 0; x < kWidth; ++x) {

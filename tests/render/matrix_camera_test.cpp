@@ -68,8 +68,8 @@ TEST_P(PixelCamera, ScreenPlaneMapsOneToOne) {
     const TS_MATRIX4 camera = pixelCameraMatrix(width, height, kDefaultNearPlane, 0.0f);
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    for (const TS_VECTOR3 point : {TS_VECTOR3{0, 0, 0}, TS_VECTOR3{w, h, 0}, TS_VECTOR3{w, 0, 0},
-                                   TS_VECTOR3{17, 33, 0}, TS_VECTOR3{w / 2, h / 2, 0}}) {
+    for (const TS_VECTOR3 point : {TS_VECTOR3{0, 0, 0}, TS_VECTOR3{w, h, 0}, TS_VECTOR3{w, 0, 0}, TS_VECTOR3{17, 33, 0},
+                                   TS_VECTOR3{w / 2, h / 2, 0}}) {
         const TS_VECTOR2 pixel = pixelOf(camera, point, {width, height});
         EXPECT_NEAR(pixel.x, point.x, kTolerance) << point.x << "," << point.y;
         EXPECT_NEAR(pixel.y, point.y, kTolerance) << point.x << "," << point.y;
@@ -113,8 +113,7 @@ TEST_P(AspectCorrection, KeepsProportions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, AspectCorrection,
-                         ::testing::Values(AspectCase{{1920, 1080}, 0.75f, 1.0f},
-                                           AspectCase{{1024, 768}, 1.0f, 1.0f},
+                         ::testing::Values(AspectCase{{1920, 1080}, 0.75f, 1.0f}, AspectCase{{1024, 768}, 1.0f, 1.0f},
                                            AspectCase{{2048, 1536}, 1.0f, 1.0f},
                                            AspectCase{{1024, 1024}, 1.0f, 0.75f}));
 

@@ -9,7 +9,9 @@
 namespace TAV::testing {
 namespace {
 
-uint32_t opaqueWhite(int, int) { return 0xFFFFFFFFu; }
+uint32_t opaqueWhite(int, int) {
+    return 0xFFFFFFFFu;
+}
 
 ResourceRecord recordOf(std::vector<uint8_t> bytes) {
     ResourceRecord record;

@@ -13,8 +13,12 @@
 namespace TAV::testing {
 namespace {
 
-uint32_t halfTransparentRed(int, int) { return 0x80FF0000u; }
-uint32_t opaqueBlue(int, int) { return 0xFF0000FFu; }
+uint32_t halfTransparentRed(int, int) {
+    return 0x80FF0000u;
+}
+uint32_t opaqueBlue(int, int) {
+    return 0xFF0000FFu;
+}
 
 using Textures = RecordingDeviceTest;
 
@@ -107,11 +111,11 @@ TEST(ImageCodec, RefusesADeclaredSizeBeyondAnyPictureBeforeDecoding) {
     EXPECT_EQ(decodeImage(encodePng(100, 60, &opaqueBlue), image, error), 1) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, UndecodablePicture,
-    ::testing::Values(BadPicture{"empty", {}}, BadPicture{"text", {'h', 'e', 'l', 'l', 'o'}},
-                      BadPicture{"truncated", truncatedPng()}, BadPicture{"zeroWidth", pngWithZeroWidth()}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, UndecodablePicture,
+                         ::testing::Values(BadPicture{"empty", {}}, BadPicture{"text", {'h', 'e', 'l', 'l', 'o'}},
+                                           BadPicture{"truncated", truncatedPng()},
+                                           BadPicture{"zeroWidth", pngWithZeroWidth()}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Textures, UploadCopiesWidthTimesHeightTimesFourBytesAsRgba) {
     TC_TEXTURE* texture = device_->createTexture(16, 16);

@@ -24,8 +24,12 @@ std::vector<BoardCell> boardFrom(const std::vector<std::string>& rows) {
             }
             const int r = static_cast<int>(row);
             const int c = static_cast<int>(col);
-            cells.push_back({r, c, mark == '#' || mark == 'o' || mark == 'L', mark == '#' || mark == '.' || mark == 'L',
-                             mark == 'L', {10 * c, 100 * r}});
+            cells.push_back({r,
+                             c,
+                             mark == '#' || mark == 'o' || mark == 'L',
+                             mark == '#' || mark == '.' || mark == 'L',
+                             mark == 'L',
+                             {10 * c, 100 * r}});
         }
     }
     return cells;
@@ -52,20 +56,21 @@ TEST_P(SolutionStrokes, DragEveryRunThatStillHasAClosedCell) {
     EXPECT_EQ(strokesText(solutionStrokes(boardFrom(GetParam().board))), GetParam().strokes) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replay, SolutionStrokes,
-    ::testing::Values(
-        StrokeCase{"runs row by row, a single cell as a drag onto itself",
-                   {"##.#", ".##.", "#..."},
-                   "(0,0)-(10,0) (30,0)-(30,0) (10,100)-(20,100) (0,200)-(0,200) "},
-        StrokeCase{"a run already open is left alone; a partly open one is dragged whole",
-                   {"oo.#", "o#o-"},
-                   "(30,0)-(30,0) (0,100)-(20,100) "},
-        StrokeCase{"a run does not go on into the next row", {"..##", "##.."}, "(20,0)-(30,0) (0,100)-(10,100) "},
-        StrokeCase{"an inert cell ends a run; a locked cell keeps its run shut",
-                   {"#~##", "L#.#"},
-                   "(0,0)-(0,0) (20,0)-(30,0) (30,100)-(30,100) "},
-        StrokeCase{"a solved board needs nothing", {"oo", "--"}, ""}));
+INSTANTIATE_TEST_SUITE_P(Replay, SolutionStrokes,
+                         ::testing::Values(StrokeCase{"runs row by row, a single cell as a drag onto itself",
+                                                      {"##.#", ".##.", "#..."},
+                                                      "(0,0)-(10,0) (30,0)-(30,0) (10,100)-(20,100) (0,200)-(0,200) "},
+                                           StrokeCase{
+                                               "a run already open is left alone; a partly open one is dragged whole",
+                                               {"oo.#", "o#o-"},
+                                               "(30,0)-(30,0) (0,100)-(20,100) "},
+                                           StrokeCase{"a run does not go on into the next row",
+                                                      {"..##", "##.."},
+                                                      "(20,0)-(30,0) (0,100)-(10,100) "},
+                                           StrokeCase{"an inert cell ends a run; a locked cell keeps its run shut",
+                                                      {"#~##", "L#.#"},
+                                                      "(0,0)-(0,0) (20,0)-(30,0) (30,100)-(30,100) "},
+                                           StrokeCase{"a solved board needs nothing", {"oo", "--"}, ""}));
 
 TEST(WrongCells, AreClosedUnlockedEmptyCellsRowByRowUpToTheCount) {
     const std::vector<BoardCell> cells = boardFrom({"#.-.", "..#~"});

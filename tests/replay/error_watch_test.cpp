@@ -15,7 +15,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-int ignoreError(void*) { return 0; }
+int ignoreError(void*) {
+    return 0;
+}
 
 TEST(ErrorWatch, EveryReportCountsEvenARepeatButOlderTextsDoNot) {
     TAV::reportError("Level: an old complaint");
@@ -27,8 +29,7 @@ TEST(ErrorWatch, EveryReportCountsEvenARepeatButOlderTextsDoNot) {
     worker.join();
     watch.poll();
     EXPECT_EQ(watch.take(), (Texts{"Level: the file \"a.xml\" has no settings",
-                                   "Level: the file \"a.xml\" has no settings",
-                                   "Sound: \"x.ogg\" cannot be decoded"}));
+                                   "Level: the file \"a.xml\" has no settings", "Sound: \"x.ogg\" cannot be decoded"}));
     EXPECT_EQ(watch.take(), Texts{}) << "taken errors are not taken again";
 }
 

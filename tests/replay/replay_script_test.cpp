@@ -64,13 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"key F12", CommandKind::Key, 0, {}, {}, kLeftButton, 123, ""},
         GoodLine{"type Anna # 2", CommandKind::Type, 0, {}, {}, kLeftButton, 0, "Anna # 2"},
         GoodLine{"shot shots/title.png", CommandKind::Shot, 0, {}, {}, kLeftButton, 0, "shots/title.png"},
-        GoodLine{"until window Title", CommandKind::UntilWindow, kDefaultUntilFrames, {}, {}, kLeftButton, 0,
-                 "Title"},
+        GoodLine{"until window Title", CommandKind::UntilWindow, kDefaultUntilFrames, {}, {}, kLeftButton, 0, "Title"},
         GoodLine{"until window Title timeout 2s", CommandKind::UntilWindow, 120, {}, {}, kLeftButton, 0, "Title"},
-        GoodLine{"until window Packs closed timeout 30", CommandKind::UntilWindow, 30, {}, {}, kLeftButton, 0,
-                 "Packs"},
-        GoodLine{"expect window Players closed", CommandKind::ExpectWindow, 0, {}, {}, kLeftButton, 0,
-                 "Players"},
+        GoodLine{"until window Packs closed timeout 30", CommandKind::UntilWindow, 30, {}, {}, kLeftButton, 0, "Packs"},
+        GoodLine{"expect window Players closed", CommandKind::ExpectWindow, 0, {}, {}, kLeftButton, 0, "Players"},
         GoodLine{"expect error none", CommandKind::ExpectNoError, 0, {}, {}, kLeftButton, 0, ""},
         GoodLine{"quit", CommandKind::Quit, 0, {}, {}, kLeftButton, 0, ""}));
 
@@ -91,47 +88,31 @@ TEST_P(BadLines, AreRefusedNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replay, BadLines,
-    ::testing::Values(BadLine{"jump 1 2", "unknown command \"jump\""},
-                      BadLine{"wait", "wait N"},
-                      BadLine{"wait -3", "not a duration"},
-                      BadLine{"wait 2.5", "not a duration"},
-                      BadLine{"wait 99999999s", "longer than a day"},
-                      BadLine{"move 10", "move X Y"},
-                      BadLine{"click ten 20", "not a pixel coordinate"},
-                      BadLine{"click 1 2 thumb", "not a mouse button"},
-                      BadLine{"drag 1 2 3", "drag X1 Y1 X2 Y2"},
-                      BadLine{"key Hyper", "not a key name"},
-                      BadLine{"key F13", "not a key name"},
-                      BadLine{"type", "type TEXT"},
-                      BadLine{"shot picture.jpg", "must be a .png"},
-                      BadLine{"until Title", "until window NAME"},
-                      BadLine{"until window Title after 2s", "until window NAME"},
-                      BadLine{"until window Title ajar", "until window NAME"},
-                      BadLine{"until window Title closed timeout", "until window NAME"},
-                      BadLine{"until window Title timeout soon", "not a duration"},
-                      BadLine{"expect window Title ajar", "expect window NAME open|closed"},
-                      BadLine{"expect error some", "expect error none"},
-                      BadLine{"quit now", "quit"},
-                      BadLine{"solve now", "solve"},
-                      BadLine{"hint 2", "hint"},
-                      BadLine{"mistakes", "mistakes N"},
-                      BadLine{"mistakes 0", "not a number from 1 to 1000"},
-                      BadLine{"mistakes two", "not a number from 1"},
-                      BadLine{"dismiss Trophy_Get 512", "dismiss NAME X Y"},
-                      BadLine{"measure", "measure memory|records|sources"},
-                      BadLine{"measure heat", "not a figure"},
-                      BadLine{"measure memory at start", "measure memory|records|sources"},
-                      BadLine{"expect memory within 10 of start", "expect FIGURE within P% of NAME"},
-                      BadLine{"expect memory within 150% of start", "not a number from 0 to 100"},
-                      BadLine{"expect sources at least 1", "expect FIGURE within P% of NAME"},
-                      BadLine{"settle sources", "settle sources N"},
-                      BadLine{"settle memory 1", "settle sources N"},
-                      BadLine{"settle sources 17", "not a number from 0 to 16"},
-                      BadLine{"repeat", "repeat N"},
-                      BadLine{"repeat 0", "not a number from 1"},
-                      BadLine{"end", "\"end\" without a \"repeat\""},
-                      BadLine{"end here", "expected \"end\""},
-                      BadLine{"\x01\x7fwait 1", "unknown command \"??wait\""}));
+    ::testing::Values(
+        BadLine{"jump 1 2", "unknown command \"jump\""}, BadLine{"wait", "wait N"},
+        BadLine{"wait -3", "not a duration"}, BadLine{"wait 2.5", "not a duration"},
+        BadLine{"wait 99999999s", "longer than a day"}, BadLine{"move 10", "move X Y"},
+        BadLine{"click ten 20", "not a pixel coordinate"}, BadLine{"click 1 2 thumb", "not a mouse button"},
+        BadLine{"drag 1 2 3", "drag X1 Y1 X2 Y2"}, BadLine{"key Hyper", "not a key name"},
+        BadLine{"key F13", "not a key name"}, BadLine{"type", "type TEXT"},
+        BadLine{"shot picture.jpg", "must be a .png"}, BadLine{"until Title", "until window NAME"},
+        BadLine{"until window Title after 2s", "until window NAME"},
+        BadLine{"until window Title ajar", "until window NAME"},
+        BadLine{"until window Title closed timeout", "until window NAME"},
+        BadLine{"until window Title timeout soon", "not a duration"},
+        BadLine{"expect window Title ajar", "expect window NAME open|closed"},
+        BadLine{"expect error some", "expect error none"}, BadLine{"quit now", "quit"}, BadLine{"solve now", "solve"},
+        BadLine{"hint 2", "hint"}, BadLine{"mistakes", "mistakes N"},
+        BadLine{"mistakes 0", "not a number from 1 to 1000"}, BadLine{"mistakes two", "not a number from 1"},
+        BadLine{"dismiss Trophy_Get 512", "dismiss NAME X Y"}, BadLine{"measure", "measure memory|records|sources"},
+        BadLine{"measure heat", "not a figure"}, BadLine{"measure memory at start", "measure memory|records|sources"},
+        BadLine{"expect memory within 10 of start", "expect FIGURE within P% of NAME"},
+        BadLine{"expect memory within 150% of start", "not a number from 0 to 100"},
+        BadLine{"expect sources at least 1", "expect FIGURE within P% of NAME"},
+        BadLine{"settle sources", "settle sources N"}, BadLine{"settle memory 1", "settle sources N"},
+        BadLine{"settle sources 17", "not a number from 0 to 16"}, BadLine{"repeat", "repeat N"},
+        BadLine{"repeat 0", "not a number from 1"}, BadLine{"end", "\"end\" without a \"repeat\""},
+        BadLine{"end here", "expected \"end\""}, BadLine{"\x01\x7fwait 1", "unknown command \"??wait\""}));
 
 struct BoardLine {
     const char* text;
@@ -152,13 +133,13 @@ TEST_P(BoardLines, BecomeTheirCommand) {
     EXPECT_EQ(script.commands.front().to, GetParam().to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replay, BoardLines,
-                         ::testing::Values(BoardLine{"solve", CommandKind::Solve, 0, "", {}},
-                                           BoardLine{"hint  # the counter", CommandKind::Hint, 0, "", {}},
-                                           BoardLine{"mistakes 2", CommandKind::Mistakes, 2, "", {}},
-                                           BoardLine{"settle sources 1", CommandKind::Settle, 1, "", {}},
-                                           BoardLine{"dismiss Trophy_Get 512 494", CommandKind::Dismiss, 0,
-                                                     "Trophy_Get", {512, 494}}));
+INSTANTIATE_TEST_SUITE_P(
+    Replay, BoardLines,
+    ::testing::Values(BoardLine{"solve", CommandKind::Solve, 0, "", {}},
+                      BoardLine{"hint  # the counter", CommandKind::Hint, 0, "", {}},
+                      BoardLine{"mistakes 2", CommandKind::Mistakes, 2, "", {}},
+                      BoardLine{"settle sources 1", CommandKind::Settle, 1, "", {}},
+                      BoardLine{"dismiss Trophy_Get 512 494", CommandKind::Dismiss, 0, "Trophy_Get", {512, 494}}));
 
 TEST(ReplayScript, FiguresAreMeasuredUnderANameAndExpectedAgainstItOrALimit) {
     const ParsedScript script = parseScript(

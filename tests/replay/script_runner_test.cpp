@@ -30,15 +30,16 @@ public:
     void typeText(const std::u16string& text) override { note("text " + std::to_string(text.size())); }
     void requestClose() override { note("close"); }
     bool windowOpen(const std::string& name) const override { return openWindows.contains(name); }
-    std::vector<std::string> openWindowNames() const override {
-        return {openWindows.begin(), openWindows.end()};
-    }
+    std::vector<std::string> openWindowNames() const override { return {openWindows.begin(), openWindows.end()}; }
     std::vector<std::string> takeNewErrors() override {
         std::vector<std::string> taken;
         taken.swap(errors);
         return taken;
     }
-    void requestShot(const std::string& file) override { note("shot " + file); pendingShot = true; }
+    void requestShot(const std::string& file) override {
+        note("shot " + file);
+        pendingShot = true;
+    }
     bool shotPending() const override { return pendingShot; }
     std::string shotResult() const override { return shotProblem; }
     std::vector<Stroke> solutionStrokes() const override { return strokes; }
@@ -67,9 +68,7 @@ public:
 private:
     static std::string point(TAV::TS_POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
     static std::string narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-    void note(const std::string& event) {
-        frames.back() += (frames.back().empty() ? "" : " | ") + event;
-    }
+    void note(const std::string& event) { frames.back() += (frames.back().empty() ? "" : " | ") + event; }
 };
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -103,9 +102,8 @@ TEST_F(ScriptRunnerTest, PointerCommandsGiveTheGameOneUpdatePerStep) {
 
 TEST_F(ScriptRunnerTest, DragPressesMovesInStepsAndReleasesAtTheEnd) {
     play("drag 0 0 60 12\n");
-    EXPECT_EQ(target.frames,
-              (std::vector<std::string>{"move 0,0", "down1 0,0", "move 10,2", "move 20,4", "move 30,6", "move 40,8",
-                                        "move 50,10", "move 60,12", "up1 60,12", "close"}));
+    EXPECT_EQ(target.frames, (std::vector<std::string>{"move 0,0", "down1 0,0", "move 10,2", "move 20,4", "move 30,6",
+                                                       "move 40,8", "move 50,10", "move 60,12", "up1 60,12", "close"}));
 }
 
 TEST_F(ScriptRunnerTest, TypingUsesKeysForLettersAndTextForTheRest) {
@@ -116,8 +114,8 @@ TEST_F(ScriptRunnerTest, TypingUsesKeysForLettersAndTextForTheRest) {
 
 TEST_F(ScriptRunnerTest, WaitsCountFramesAndSeconds) {
     play("wait 3\nkey Escape\nwait 0.05s\nkey Enter\n");
-    EXPECT_EQ(target.frames, (std::vector<std::string>{"", "", "", "keydown 27", "keyup 27", "", "", "",
-                                                       "keydown 13", "keyup 13", "close"}));
+    EXPECT_EQ(target.frames, (std::vector<std::string>{"", "", "", "keydown 27", "keyup 27", "", "", "", "keydown 13",
+                                                       "keyup 13", "close"}));
 }
 
 TEST_F(ScriptRunnerTest, UntilWindowHoldsTheScriptUntilTheWindowOpens) {
@@ -169,19 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
     Replay, FailingScripts,
     ::testing::Values(
         FailingScript{"wait 1\nuntil window Players timeout 10\n",
-                      "line 2: the window \"Players\" did not open within 10 frames (open: \"Title\", \"Title_Top\")", kExitExpectation},
+                      "line 2: the window \"Players\" did not open within 10 frames (open: \"Title\", \"Title_Top\")",
+                      kExitExpectation},
         FailingScript{"until window Title closed timeout 5\n",
                       "line 1: the window \"Title\" did not close within 5 frames (open: \"Title\", \"Title_Top\")",
                       kExitExpectation},
         FailingScript{"# check\nexpect window Title closed\n",
-                      "line 2: expected the window \"Title\" closed, but it is open (open: \"Title\", \"Title_Top\")", kExitExpectation},
+                      "line 2: expected the window \"Title\" closed, but it is open (open: \"Title\", \"Title_Top\")",
+                      kExitExpectation},
         FailingScript{"expect window Title open\nexpect window Shop open\n",
-                      "line 2: expected the window \"Shop\" open, but it is closed (open: \"Title\", \"Title_Top\")", kExitExpectation},
+                      "line 2: expected the window \"Shop\" open, but it is closed (open: \"Title\", \"Title_Top\")",
+                      kExitExpectation},
         FailingScript{"wait 2\nexpect error none\n",
                       "line 2: expected no engine error, got \"Level: the file \"x.xml\" has no settings\"",
                       kExitExpectation},
-        FailingScript{"wait 1\n\nquit\n", "line 3: the game did not stop after the close request",
-                      kExitExpectation},
+        FailingScript{"wait 1\n\nquit\n", "line 3: the game did not stop after the close request", kExitExpectation},
         FailingScript{"key Space\n", "end of script: the game did not stop after the close request",
                       kExitExpectation}));
 
@@ -219,10 +219,10 @@ TEST_F(ScriptRunnerTest, AShotHoldsTheScriptUntilItIsTakenAndAFailedOneFails) {
 TEST_F(ScriptRunnerTest, SolveDragsAlongEveryStrokeTheBoardGives) {
     target.strokes = {{{0, 0}, {60, 0}}, {{5, 40}, {5, 40}}};
     play("solve\n");
-    const std::vector<std::string> expected{"move 0,0",  "down1 0,0", "move 10,0", "move 20,0",  "move 30,0",
-                                            "move 40,0", "move 50,0", "move 60,0", "up1 60,0",   "move 5,40",
+    const std::vector<std::string> expected{"move 0,0",   "down1 0,0", "move 10,0", "move 20,0", "move 30,0",
+                                            "move 40,0",  "move 50,0", "move 60,0", "up1 60,0",  "move 5,40",
                                             "down1 5,40", "move 5,40", "move 5,40", "move 5,40", "move 5,40",
-                                            "move 5,40", "move 5,40", "up1 5,40",  "close"};
+                                            "move 5,40",  "move 5,40", "up1 5,40",  "close"};
     EXPECT_EQ(target.frames, expected);
 }
 
@@ -272,9 +272,9 @@ TEST_F(ScriptRunnerTest, DismissClicksEachTimeTheWindowShowsAndGoesOnOnceItStays
 
 TEST_F(ScriptRunnerTest, MeasuresAreReportedAndExpectationsCompareWithThem) {
     std::vector<std::string> reports;
-    const ParsedScript script =
-        parseScript("measure memory as start\nmeasure sources\nwait 1\nexpect memory within 10% of start\n"
-                    "expect sources at most 0\n");
+    const ParsedScript script = parseScript(
+        "measure memory as start\nmeasure sources\nwait 1\nexpect memory within 10% of start\n"
+        "expect sources at most 0\n");
     ScriptRunner runner(script.commands, target);
     runner.setReporter([&reports](const std::string& line) { reports.push_back(line); });
     target.figures[Figure::Memory] = 50000;
@@ -308,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"solve\n", "line 1: no level with a closed filled cell is being played", kExitExpectation},
         FailingScript{"mistakes 1\n", "line 1: the board has 0 closed empty cells, not 1", kExitExpectation},
         FailingScript{"hint\n", "line 1: no level is being played, so there is no hint button", kExitExpectation},
-        FailingScript{"dismiss Title 1 1\n", "line 1: the window \"Title\" is still open after 50 clicks on its button "
+        FailingScript{"dismiss Title 1 1\n",
+                      "line 1: the window \"Title\" is still open after 50 clicks on its button "
                       "(open: \"Title\", \"Title_Top\")",
                       kExitExpectation},
         FailingScript{"expect memory within 5% of start\n", "line 1: nothing was measured as \"start\"",

@@ -91,9 +91,9 @@ void checkProfile(const ProfileModel& profile, pugi::xml_node player, std::vecto
     for (const auto& [place, least] : profile.leastStars) {
         const int stars = savedStars(player, place.first, place.second);
         if (stars < least) {
-            problems.push_back(who + "pack " + std::to_string(place.first) + " level " +
-                               std::to_string(place.second) + " has " + std::to_string(stars) +
-                               " stars, fewer than the " + std::to_string(least) + " its mistakes allow");
+            problems.push_back(who + "pack " + std::to_string(place.first) + " level " + std::to_string(place.second) +
+                               " has " + std::to_string(stars) + " stars, fewer than the " + std::to_string(least) +
+                               " its mistakes allow");
         }
     }
     const SavedFigures saved = figuresOf(player);

@@ -21,10 +21,15 @@ std::string saveXml(const std::string& annStars1 = "2", const std::string& annHe
                     const std::string& annCoins = "40", const std::string& bobName = "Bob") {
     return "<players current=\"Ann\">"
            "<player name=\"Ann\"><playeritems><item name=\"health\" count=\"5\"/></playeritems>"
-           "<packs><pack id=\"0\"><level id=\"0\" stars=\"3\"/><level id=\"1\" stars=\"" + annStars1 +
+           "<packs><pack id=\"0\"><level id=\"0\" stars=\"3\"/><level id=\"1\" stars=\"" +
+           annStars1 +
            "\"/><level id=\"2\" stars=\"0\"/></pack></packs>"
-           "<statisctic score=\"" + annCoins + "\" max_score=\"40\"/><health count=\"" + annHearts + "\"/></player>"
-           "<player name=\"" + bobName + "\"><playeritems><item name=\"health\" count=\"5\"/></playeritems>"
+           "<statisctic score=\"" +
+           annCoins + "\" max_score=\"40\"/><health count=\"" + annHearts +
+           "\"/></player>"
+           "<player name=\"" +
+           bobName +
+           "\"><playeritems><item name=\"health\" count=\"5\"/></playeritems>"
            "<packs><pack id=\"0\"><level id=\"0\" stars=\"3\"/></pack></packs>"
            "<statisctic score=\"90\" max_score=\"290\"/><health count=\"5\"/></player></players>";
 }

@@ -41,8 +41,8 @@ TEST_F(LocalisationTableTest, LooksUpTheFirstExactKey) {
         const char* key;
         const char* expected;
     } cases[] = {
-        {"key1", "Hello"},  {"Key1", "etwas"},  {"key", "text"},     {"lonely", "Value not loaded"},
-        {"empty", ""},      {"other", "etwas"}, {"", "etwas"},       {"umlaut", "Grüße €"},
+        {"key1", "Hello"}, {"Key1", "etwas"},  {"key", "text"}, {"lonely", "Value not loaded"},
+        {"empty", ""},     {"other", "etwas"}, {"", "etwas"},   {"umlaut", "Grüße €"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(table.text(c.key), c.expected) << c.key;
@@ -68,8 +68,9 @@ TEST_F(LocalisationTableTest, ClearedTableAnswersEtwas) {
 }
 
 TEST_F(LocalisationTableTest, DocumentWithoutATableFailsAndKeepsTheEntries) {
-    for (const char* text : {"<Workbook><Worksheet/></Workbook>", "<Other/>", "<workbook><Worksheet><Table/>"
-                                                                                "</Worksheet></workbook>"}) {
+    for (const char* text : {"<Workbook><Worksheet/></Workbook>", "<Other/>",
+                             "<workbook><Worksheet><Table/>"
+                             "</Worksheet></workbook>"}) {
         pugi::xml_document other;
         ASSERT_TRUE(other.load_string(text));
         EXPECT_EQ(table.load(other), -1) << text;

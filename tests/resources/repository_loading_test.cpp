@@ -15,7 +15,9 @@ namespace {
 using RepositoryLoadingTest = ResourceTest;
 
 int errorCalls = 0;
-int countError(void*) { return ++errorCalls; }
+int countError(void*) {
+    return ++errorCalls;
+}
 
 // Counts onError calls for the life of a test.
 class ErrorCounter {

@@ -31,7 +31,9 @@ void FakeHandler::destroy(void* object) {
     delete static_cast<FakeObject*>(object);
 }
 
-void* FakeHandler::defaultObject() const { return hasDefault_ ? &default_ : nullptr; }
+void* FakeHandler::defaultObject() const {
+    return hasDefault_ ? &default_ : nullptr;
+}
 
 void ResourceTest::SetUp() {
     folder_ = std::make_unique<TemporaryFolder>("pc_resources_");
@@ -64,8 +66,7 @@ void ResourceTest::packFolder(const std::string& folder, const std::string& arch
                               const std::string& password) const {
     std::string error;
     fs::create_directories((resources() / archive).parent_path());
-    ASSERT_EQ(writeZipArchive((resources() / folder).string(), (resources() / archive).string(), password,
-                              "", error),
+    ASSERT_EQ(writeZipArchive((resources() / folder).string(), (resources() / archive).string(), password, "", error),
               kZipOk)
         << error;
     fs::remove_all(resources() / folder);

@@ -50,8 +50,7 @@ protected:
     void writeFile(const std::string& relativePath, const std::string& text) const;
     void makeFolder(const std::string& relativePath) const;
     // Packs Resources/<folder> into the archive Resources/<archive>.
-    void packFolder(const std::string& folder, const std::string& archive,
-                    const std::string& password = "") const;
+    void packFolder(const std::string& folder, const std::string& archive, const std::string& password = "") const;
     // The document's root element name, "(null)" for no document.
     static std::string rootName(pugi::xml_document* document);
 

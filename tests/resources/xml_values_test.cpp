@@ -18,10 +18,21 @@ struct IntCase {
 
 TEST(XmlValuesTest, IntReadsLeadingDecimalDigits) {
     const IntCase cases[] = {
-        {"12", 12},       {"12px", 12},  {"px", 0},    {"0x10", 0},   {"", 0},
-        {"  -7", -7},     {"\t+8", 8},   {"- 3", 0},   {"+-3", 0},    {"007", 7},
-        {"3.9", 3},       {"1e3", 1},    {"2147483647", 2147483647},
-        {"99999999999", 2147483647},     {"-99999999999", INT32_MIN},
+        {"12", 12},
+        {"12px", 12},
+        {"px", 0},
+        {"0x10", 0},
+        {"", 0},
+        {"  -7", -7},
+        {"\t+8", 8},
+        {"- 3", 0},
+        {"+-3", 0},
+        {"007", 7},
+        {"3.9", 3},
+        {"1e3", 1},
+        {"2147483647", 2147483647},
+        {"99999999999", 2147483647},
+        {"-99999999999", INT32_MIN},
     };
     for (const IntCase& c : cases) {
         EXPECT_EQ(parseInt(c.text), c.expected) << '"' << c.text << '"';
@@ -33,8 +44,12 @@ TEST(XmlValuesTest, UnsignedWrapsALeadingMinus) {
         const char* text;
         uint32_t expected;
     } cases[] = {
-        {"-1", 4294967295u}, {"4294967295", 4294967295u}, {"4294967296", 4294967295u},
-        {"-2", 4294967294u}, {"16px", 16u},               {"abc", 0u},
+        {"-1", 4294967295u},
+        {"4294967295", 4294967295u},
+        {"4294967296", 4294967295u},
+        {"-2", 4294967294u},
+        {"16px", 16u},
+        {"abc", 0u},
         {" 42", 42u},
     };
     for (const auto& c : cases) {
@@ -47,9 +62,9 @@ TEST(XmlValuesTest, FloatUsesAPointWhateverTheLocale) {
         const char* text;
         float expected;
     } cases[] = {
-        {"1e-3", 0.001f}, {"1,5", 1.0f},  {"1.5", 1.5f},     {" -2.25", -2.25f}, {"+0.5", 0.5f},
-        {".5", 0.5f},     {"3.", 3.0f},   {"12px", 12.0f},   {"px", 0.0f},       {"", 0.0f},
-        {"0x10", 0.0f},   {"+-1", 0.0f},  {"1e999", 0.0f},   {"inf", 0.0f},      {"nan", 0.0f},
+        {"1e-3", 0.001f}, {"1,5", 1.0f}, {"1.5", 1.5f},   {" -2.25", -2.25f}, {"+0.5", 0.5f},
+        {".5", 0.5f},     {"3.", 3.0f},  {"12px", 12.0f}, {"px", 0.0f},       {"", 0.0f},
+        {"0x10", 0.0f},   {"+-1", 0.0f}, {"1e999", 0.0f}, {"inf", 0.0f},      {"nan", 0.0f},
     };
     // A comma locale must not change anything: the conversion is our own.
     try {
@@ -75,11 +90,11 @@ TEST(XmlValuesTest, BoolLooksAtTheFirstCharacterOnly) {
 class XmlNodeAccessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(document.load_string(
-            "<SPRITE count='12px' scale='1e-3' flag='no' big='-1' empty=''>"
-            "<FILE>gui.png</FILE><file>lower.png</file><SIZE>  40 </SIZE>"
-            "<VISIBLE>yes</VISIBLE><ALPHA>0.5</ALPHA><NOTE><![CDATA[a < b]]></NOTE><BARE/>"
-            "</SPRITE>"));
+        ASSERT_TRUE(
+            document.load_string("<SPRITE count='12px' scale='1e-3' flag='no' big='-1' empty=''>"
+                                 "<FILE>gui.png</FILE><file>lower.png</file><SIZE>  40 </SIZE>"
+                                 "<VISIBLE>yes</VISIBLE><ALPHA>0.5</ALPHA><NOTE><![CDATA[a < b]]></NOTE><BARE/>"
+                                 "</SPRITE>"));
         root = document.document_element();
     }
     pugi::xml_document document;

@@ -8,7 +8,9 @@
 namespace TAV::testing {
 namespace {
 
-int echoArgument(void* argument) { return callbackInteger(argument); }
+int echoArgument(void* argument) {
+    return callbackInteger(argument);
+}
 
 TEST(Callback, NullCallbackAndEmptySlotAreTellableApart) {
     EXPECT_EQ(callCallback(nullptr), kNoCallback);

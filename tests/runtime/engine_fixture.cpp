@@ -28,7 +28,9 @@ int countLoopEnd(void*) {
     return 1;
 }
 
-int startSucceeds(void*) { return 1; }
+int startSucceeds(void*) {
+    return 1;
+}
 
 void replaceHook(TC_CALLBACK*& hook, CallbackFunction function) {
     delete hook;

@@ -109,10 +109,8 @@ TEST_F(BotListTest, FiltersCompareTheGroupsWithTheFilterValue) {
         std::vector<std::string> reached;
     };
     const Case cases[] = {
-        {kFilterAtMost, {"update g1", "update g2"}},
-        {kFilterEqual, {"update g2"}},
-        {kFilterAtLeast, {"update g2", "update g3"}},
-        {kFilterNotEqual, {"update g1", "update g3"}},
+        {kFilterAtMost, {"update g1", "update g2"}},  {kFilterEqual, {"update g2"}},
+        {kFilterAtLeast, {"update g2", "update g3"}}, {kFilterNotEqual, {"update g1", "update g3"}},
         {0, {"update g1", "update g2", "update g3"}},
     };
     for (const Case& c : cases) {

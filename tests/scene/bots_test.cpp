@@ -136,8 +136,7 @@ TEST_F(BotTest, BothBezierMovesLandExactlyOnTheirEnd) {
     EXPECT_EQ(quadTarget.position, end);
 
     TS_TRANSFORM cubeTarget;
-    TC_BOT_MOVE_CUBEBEZIER cube(&cubeTarget, {30.0f, 80.0f, 0.0f}, {70.0f, 80.0f, 0.0f}, end, 1.0f, 0.0f,
-                                0.0f);
+    TC_BOT_MOVE_CUBEBEZIER cube(&cubeTarget, {30.0f, 80.0f, 0.0f}, {70.0f, 80.0f, 0.0f}, end, 1.0f, 0.0f, 0.0f);
     ASSERT_GT(updatesUntilFinished(cube, kManyUpdates), 0);
     EXPECT_EQ(cubeTarget.position, end);
 }
@@ -158,8 +157,8 @@ TEST_F(BotTest, BezierBotsFollowTheCurveAndAddToTheTarget) {
 TEST_F(BotTest, BezierWithADelayStartsWhereTheTargetIsWhenTheDelayEnds) {
     frameDelta = 0.25f;
     TS_TRANSFORM target;
-    TC_BOT_MOVE_CUBEBEZIER cube(&target, {0.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f},
-                                1.0f, 0.0f, 0.5f);
+    TC_BOT_MOVE_CUBEBEZIER cube(&target, {0.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, 1.0f, 0.0f,
+                                0.5f);
     update(cube);
     target.setPosition(100.0f, 0.0f);
     update(cube);  // the delay runs out here: the start is sampled now
@@ -308,8 +307,7 @@ TEST_F(BotTest, BotsWithoutATargetFinishWithoutTouchingAnything) {
     const std::unique_ptr<TC_BASE> bots[] = {
         std::make_unique<TC_BOT_MOVE>(0.1f, 0.0f, nullptr, 5.0f, 5.0f, 0.0f, 0.0f),
         std::make_unique<TC_BOT_MOVE_ON>(0.1f, 0.0f, nullptr, 5.0f, 5.0f),
-        std::make_unique<TC_BOT_MOVE_CUBEBEZIER>(nullptr, TS_VECTOR3{}, TS_VECTOR3{}, TS_VECTOR3{}, 0.1f,
-                                                 0.0f, 0.0f),
+        std::make_unique<TC_BOT_MOVE_CUBEBEZIER>(nullptr, TS_VECTOR3{}, TS_VECTOR3{}, TS_VECTOR3{}, 0.1f, 0.0f, 0.0f),
         std::make_unique<TC_BOT_BLOB>(0.1f, 1.0f, nullptr, 1.0f, 1.0f, 0.0f, 1.0f, 0.0f),
         std::make_unique<TC_BOT_COLOR>(0.1f, nullptr, TS_COLOR{}, 0.0f),
     };

@@ -45,8 +45,8 @@ protected:
     void render(const std::string& seconds, int& near, int& far) {
         const std::string out = (root_ / "out.png").string();
         const std::string resources = (root_ / "Resources").string();
-        std::vector<std::string> arguments = {PC_VIEW_TOOL, "--particles", "stars.xml", "--seconds", seconds,
-                                              "--resources", resources, "--out", out};
+        std::vector<std::string> arguments = {PC_VIEW_TOOL,  "--particles", "stars.xml", "--seconds", seconds,
+                                              "--resources", resources,     "--out",     out};
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
@@ -72,8 +72,8 @@ protected:
                 if (pixel[0] <= kBackgroundLevel + 8) {
                     continue;
                 }
-                const bool inReach = std::abs(x - kScreenWidth / 2) < kBurstReach &&
-                                     std::abs(y - kScreenHeight / 2) < kBurstReach;
+                const bool inReach =
+                    std::abs(x - kScreenWidth / 2) < kBurstReach && std::abs(y - kScreenHeight / 2) < kBurstReach;
                 ++(inReach ? near : far);
             }
         }

@@ -21,8 +21,8 @@ TEST(FinishNumberText, KeepsOnlyWhatFitsTheLabel) {
         size_t capacity;
         std::u16string text;
     };
-    const std::vector<Case> cases{{12, kFinishHintsCapacity, u"1"},       {3, kFinishErrorsCapacity, u"3"},
-                                  {123456, kFinishCoinsCapacity, u"1234"}, {250, kFinishCoinsCapacity, u"250"},
+    const std::vector<Case> cases{{12, kFinishHintsCapacity, u"1"},           {3, kFinishErrorsCapacity, u"3"},
+                                  {123456, kFinishCoinsCapacity, u"1234"},    {250, kFinishCoinsCapacity, u"250"},
                                   {1234567, kFinishScoreCapacity, u"123456"}, {5, 0, u""}};
     for (const Case& c : cases) {
         EXPECT_EQ(finishNumberText(c.value, c.capacity), c.text) << c.value << " in " << c.capacity;

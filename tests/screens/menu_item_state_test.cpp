@@ -49,13 +49,13 @@ TEST_P(LevelItemLooks, FollowTheLocksAndMarkTheLevelBeforeTheFirstLocked) {
 
 INSTANTIATE_TEST_SUITE_P(Packs, LevelItemLooks,
                          ::testing::Values(LevelCase{"0---", 4, "CLLL"}, LevelCase{"32--", 4, "OCLL"},
-                                         LevelCase{"3333", 4, "OOOO"},
-                                         // More items than levels: the extra ones are locked.
-                                         LevelCase{"33", 4, "OCLL"},
-                                         // A locked first level is never made current.
-                                         LevelCase{"--", 2, "LL"}, LevelCase{"", 3, "LLL"},
-                                         // A gap: only the first locked level counts.
-                                         LevelCase{"1-1-", 4, "CLOL"}));
+                                           LevelCase{"3333", 4, "OOOO"},
+                                           // More items than levels: the extra ones are locked.
+                                           LevelCase{"33", 4, "OCLL"},
+                                           // A locked first level is never made current.
+                                           LevelCase{"--", 2, "LL"}, LevelCase{"", 3, "LLL"},
+                                           // A gap: only the first locked level counts.
+                                           LevelCase{"1-1-", 4, "CLOL"}));
 
 TEST(LevelItemStates, CarryTheStarsOfUnlockedLevelsOnly) {
     PackProgress pack = packOf("21-");
@@ -95,10 +95,10 @@ TEST_P(PackItemLooks, OpenWithAnUnlockedLevelAndTheNewestBeforeTheFirstClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PackItemLooks,
                          ::testing::Values(PackCase{{"3-", "--", "--"}, "ncc"}, PackCase{{"33", "0-", "--"}, "onc"},
-                                         PackCase{{"33", "33"}, "oo"},
-                                         // The first pack closed: no marker at all.
-                                         PackCase{{"--", "3-"}, "co"},
-                                         PackCase{{"3-", nullptr}, "nc"}, PackCase{{}, ""}));
+                                           PackCase{{"33", "33"}, "oo"},
+                                           // The first pack closed: no marker at all.
+                                           PackCase{{"--", "3-"}, "co"}, PackCase{{"3-", nullptr}, "nc"},
+                                           PackCase{{}, ""}));
 
 TEST(PackItemStates, KnowWhichPacksWerePlayed) {
     const PackProgress played = packOf("0-");

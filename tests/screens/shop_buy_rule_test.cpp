@@ -40,30 +40,30 @@ TEST_P(ShopBuyButton, IsEnabledOnlyWhenEveryConditionHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ShopBuyButton,
-    ::testing::Values(
-        BuyCase{"an offered item the profile can pay", "health", [](ShopBuySituation&) {}, true},
-        BuyCase{"too few coins", "health", [](ShopBuySituation& s) { s.callerAllows = false; }, false},
-        BuyCase{"sold out", "health", [](ShopBuySituation& s) { s.offered = false; }, false},
-        BuyCase{"gameplay-only item outside a level", "second_chance",
-                [](ShopBuySituation& s) {
-                    s.gameplayOnly = true;
-                    s.levelActive = false;
-                },
-                false},
-        BuyCase{"gameplay-only item in a level", "second_chance", [](ShopBuySituation& s) { s.gameplayOnly = true; },
-                true},
-        BuyCase{"heart refill with full hearts", kRefillHealthItem, [](ShopBuySituation& s) { s.hearts = 5; }, false},
-        BuyCase{"heart refill with a heart missing", kRefillHealthItem, [](ShopBuySituation& s) { s.hearts = 4; },
-                true},
-        BuyCase{"hint refill with hints left", kRefillHintItem, [](ShopBuySituation& s) { s.hintsLeftInLevel = 1; },
-                false},
-        BuyCase{"hint refill outside a level", kRefillHintItem, [](ShopBuySituation& s) { s.levelActive = false; },
-                false},
-        BuyCase{"hint refill for a profile starting without hints", kRefillHintItem,
-                [](ShopBuySituation& s) { s.startHints = 0; }, false},
-        BuyCase{"hint refill without a profile", kRefillHintItem, [](ShopBuySituation& s) { s.hasProfile = false; },
-                false},
-        BuyCase{"hint refill in a level out of hints", kRefillHintItem, [](ShopBuySituation&) {}, true}));
+    ::testing::Values(BuyCase{"an offered item the profile can pay", "health", [](ShopBuySituation&) {}, true},
+                      BuyCase{"too few coins", "health", [](ShopBuySituation& s) { s.callerAllows = false; }, false},
+                      BuyCase{"sold out", "health", [](ShopBuySituation& s) { s.offered = false; }, false},
+                      BuyCase{"gameplay-only item outside a level", "second_chance",
+                              [](ShopBuySituation& s) {
+                                  s.gameplayOnly = true;
+                                  s.levelActive = false;
+                              },
+                              false},
+                      BuyCase{"gameplay-only item in a level", "second_chance",
+                              [](ShopBuySituation& s) { s.gameplayOnly = true; }, true},
+                      BuyCase{"heart refill with full hearts", kRefillHealthItem,
+                              [](ShopBuySituation& s) { s.hearts = 5; }, false},
+                      BuyCase{"heart refill with a heart missing", kRefillHealthItem,
+                              [](ShopBuySituation& s) { s.hearts = 4; }, true},
+                      BuyCase{"hint refill with hints left", kRefillHintItem,
+                              [](ShopBuySituation& s) { s.hintsLeftInLevel = 1; }, false},
+                      BuyCase{"hint refill outside a level", kRefillHintItem,
+                              [](ShopBuySituation& s) { s.levelActive = false; }, false},
+                      BuyCase{"hint refill for a profile starting without hints", kRefillHintItem,
+                              [](ShopBuySituation& s) { s.startHints = 0; }, false},
+                      BuyCase{"hint refill without a profile", kRefillHintItem,
+                              [](ShopBuySituation& s) { s.hasProfile = false; }, false},
+                      BuyCase{"hint refill in a level out of hints", kRefillHintItem, [](ShopBuySituation&) {}, true}));
 
 // Score 90 against a price of 100, then a trophy bonus of 10: the caller's
 // wish is what changes, and the button follows it on the next refresh.

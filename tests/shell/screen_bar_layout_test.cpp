@@ -27,15 +27,14 @@ TEST_P(ScreenBarLayoutTest, SideAndSizes) {
     EXPECT_EQ(layout.line.size, c.lineSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, ScreenBarLayoutTest,
-    ::testing::Values(
-        // 16:9: margin (trunc(1920 / 1080 * 768) - 1024) / 2 = 170, tile 3 margins wide.
-        BarCase{{1920, 1080}, BarSide::LeftRight, {510, 768}, {8, 768}},
-        // 5:4 is taller than 4:3: bars above and below, (1024 - 768) / 2 high.
-        BarCase{{1280, 1024}, BarSide::AboveBelow, {1024, 128}, {1280, 6}},
-        // The game's own shape leaves no room for bars.
-        BarCase{{1024, 768}, BarSide::LeftRight, {0, 768}, {8, 768}}));
+INSTANTIATE_TEST_SUITE_P(Desktops, ScreenBarLayoutTest,
+                         ::testing::Values(
+                             // 16:9: margin (trunc(1920 / 1080 * 768) - 1024) / 2 = 170, tile 3 margins wide.
+                             BarCase{{1920, 1080}, BarSide::LeftRight, {510, 768}, {8, 768}},
+                             // 5:4 is taller than 4:3: bars above and below, (1024 - 768) / 2 high.
+                             BarCase{{1280, 1024}, BarSide::AboveBelow, {1024, 128}, {1280, 6}},
+                             // The game's own shape leaves no room for bars.
+                             BarCase{{1024, 768}, BarSide::LeftRight, {0, 768}, {8, 768}}));
 
 TEST(ScreenBarPlacement, BarsHugTheGameAreaFromOutside) {
     const ScreenBarLayout sideBars = screenBarLayout({1920, 1080}, BarSide::LeftRight, kLineTexture);

@@ -44,10 +44,10 @@ TEST(SecondChanceForCoins, UsesOneHeldFirstThenPaysThePrice) {
         {"too few coins", kPriced, 0, 199, SecondChancePayment::TooFewCoins, false, 0, 199},
         {"not sold", R"(<store><item name="health" value="6" price="1"/></store>)", 0, 500,
          SecondChancePayment::NotSold, false, 0, 500},
-        {"free by the data", R"(<store><item name="second_chance" endless="true" value="1" price="0"/></store>)", 0,
-         10, SecondChancePayment::WithCoins, true, 0, 10},
-        {"damaged price", R"(<store><item name="second_chance" endless="true" value="1" price="-5"/></store>)", 0,
-         10, SecondChancePayment::TooFewCoins, false, 0, 10},
+        {"free by the data", R"(<store><item name="second_chance" endless="true" value="1" price="0"/></store>)", 0, 10,
+         SecondChancePayment::WithCoins, true, 0, 10},
+        {"damaged price", R"(<store><item name="second_chance" endless="true" value="1" price="-5"/></store>)", 0, 10,
+         SecondChancePayment::TooFewCoins, false, 0, 10},
     };
     for (const PaymentCase& c : cases) {
         const TAV::gStoreItemList store = storeSelling(c.store);

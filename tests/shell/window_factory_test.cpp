@@ -57,12 +57,9 @@ struct ClassCase {
 
 TEST_F(WindowFactoryTest, EachKeyMakesItsClass) {
     const ClassCase cases[] = {
-        {"GG_WINDOW_TITLE_TOP", &isA<GG_WINDOW_TITLE_TOP>},
-        {"GG_WINDOW_TITLE", &isA<GG_WINDOW_TITLE>},
-        {"GG_WINDOW_PLAYERS", &isA<GG_WINDOW_PLAYERS>},
-        {"G_WINDOW_CONFIRM", &isA<TAV::G_WINDOW_CONFIRM>},
-        {"G_WINDOW_EDITBOX", &isA<TAV::G_WINDOW_EDITBOX>},
-        {"GG_WINDOW_CONFIRM_EX", &isA<GG_WINDOW_CONFIRM_EX>},
+        {"GG_WINDOW_TITLE_TOP", &isA<GG_WINDOW_TITLE_TOP>}, {"GG_WINDOW_TITLE", &isA<GG_WINDOW_TITLE>},
+        {"GG_WINDOW_PLAYERS", &isA<GG_WINDOW_PLAYERS>},     {"G_WINDOW_CONFIRM", &isA<TAV::G_WINDOW_CONFIRM>},
+        {"G_WINDOW_EDITBOX", &isA<TAV::G_WINDOW_EDITBOX>},  {"GG_WINDOW_CONFIRM_EX", &isA<GG_WINDOW_CONFIRM_EX>},
         {"G_WINDOW_SIMPLE", &isA<TAV::G_WINDOW_SIMPLE>},
     };
     for (const ClassCase& c : cases) {
@@ -84,9 +81,9 @@ TEST_F(WindowFactoryTest, KeysAreComparedInTableOrderAndExactly) {
 }
 
 TEST_F(WindowFactoryTest, RefusesDescriptionsWithoutTypeNameOrKnownClass) {
-    for (const char* xml : {"<G_WINDOW _name=\"W\"/>", "<G_WINDOW _type=\"G_WINDOW_SIMPLE\"/>",
-                            "<G_WINDOW _type=\"G_WINDOW_NOTHING\" _name=\"W\"/>",
-                            "<G_WINDOW _type=\"\" _name=\"W\"/>"}) {
+    for (const char* xml :
+         {"<G_WINDOW _name=\"W\"/>", "<G_WINDOW _type=\"G_WINDOW_SIMPLE\"/>",
+          "<G_WINDOW _type=\"G_WINDOW_NOTHING\" _name=\"W\"/>", "<G_WINDOW _type=\"\" _name=\"W\"/>"}) {
         EXPECT_EQ(build(xml), nullptr) << xml;
     }
 }

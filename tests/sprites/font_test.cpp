@@ -216,12 +216,9 @@ TEST_F(FontTest, LineWidthCountsScaledAdvancesTruncatedPerCharacter) {
         int width;
     };
     const Case cases[] = {
-        {u"AB", 0, 1.0f, 22},
-        {u"AB", 2, 1.0f, 26},
-        {u"AB", 0, 1.25f, 27},  // 12.5 -> 12, then 12 + 15
-        {u"AzéB", 0, 1.0f, 22},  // no advance, no glyph: nothing
-        {u"A B\nBBBB", 0, 1.0f, 27},
-        {u"", 0, 1.0f, 0},
+        {u"AB", 0, 1.0f, 22},        {u"AB", 2, 1.0f, 26}, {u"AB", 0, 1.25f, 27},  // 12.5 -> 12, then 12 + 15
+        {u"AzéB", 0, 1.0f, 22},                                                    // no advance, no glyph: nothing
+        {u"A B\nBBBB", 0, 1.0f, 27}, {u"", 0, 1.0f, 0},
     };
     for (const Case& c : cases) {
         font.setLetterSpacing(c.letterSpacing);

@@ -53,12 +53,9 @@ TEST_F(NineSliceTest, TotalSizeStretchesEdgesAndMiddleAroundThePosition) {
         TS_VECTOR3 at;
     };
     const Case cases[] = {
-        {G_NINE_SLICE::kUpperLeft, 2, {-34, -14, 0}},
-        {G_NINE_SLICE::kUpperRight, 3, {34, -14, 0}},
-        {G_NINE_SLICE::kLowerLeft, 1, {-34, 14, 0}},
-        {G_NINE_SLICE::kLowerRight, 0, {34, 14, 0}},
-        {G_NINE_SLICE::kMiddle, 0, {-34, -14, 0}},
-        {G_NINE_SLICE::kMiddle, 2, {34, 14, 0}},
+        {G_NINE_SLICE::kUpperLeft, 2, {-34, -14, 0}}, {G_NINE_SLICE::kUpperRight, 3, {34, -14, 0}},
+        {G_NINE_SLICE::kLowerLeft, 1, {-34, 14, 0}},  {G_NINE_SLICE::kLowerRight, 0, {34, 14, 0}},
+        {G_NINE_SLICE::kMiddle, 0, {-34, -14, 0}},    {G_NINE_SLICE::kMiddle, 2, {34, 14, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(placed(frame.piece(c.piece), c.vertex), c.at) << "piece " << c.piece;
@@ -89,9 +86,7 @@ TEST_F(NineSliceTest, EdgesAndMiddleWrapAlongTheirStretch) {
     G_NINE_SLICE frame;
     const TS_RENDER_STATE wrapU = RenderState::kWrapU;
     const TS_RENDER_STATE wrapV = RenderState::kWrapV;
-    const auto wrapBits = [&](G_NINE_SLICE::Piece piece) {
-        return frame.piece(piece).renderState() & (wrapU | wrapV);
-    };
+    const auto wrapBits = [&](G_NINE_SLICE::Piece piece) { return frame.piece(piece).renderState() & (wrapU | wrapV); };
     EXPECT_EQ(wrapBits(G_NINE_SLICE::kMiddle), wrapU | wrapV);
     EXPECT_EQ(wrapBits(G_NINE_SLICE::kUpperEdge), wrapU);
     EXPECT_EQ(wrapBits(G_NINE_SLICE::kLowerEdge), wrapU);

@@ -239,7 +239,7 @@ TEST_F(SpriteTest, HitTestCoversTheRectangleEdgesIncluded) {
     };
     // The rectangle runs from (68, 84) to (132, 116).
     const Case cases[] = {
-        {68, 84, true}, {132, 116, true}, {100, 100, true}, {67, 100, false},
+        {68, 84, true},    {132, 116, true}, {100, 100, true},  {67, 100, false},
         {133, 100, false}, {100, 83, false}, {100, 117, false},
     };
     for (const Case& c : cases) {

@@ -19,17 +19,15 @@ TEST(TextLayoutTables, WideAndNarrowOffsetsForEveryHotSpot) {
         int wideX, wideY, narrowX, narrowY;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 20},         {1, -50, 20, -50, 20},    {2, -100, 0, 0, 0},
-        {3, 0, -20, 0, -40},      {4, -50, -20, -50, -40},  {5, -100, -20, -100, -40},
-        {6, 0, 19, 0, 0},         {7, -50, 19, -50, 0},     {8, -100, 19, -100, -40},
-        {9, 0, 0, 0, 0},          {-1, 0, 0, 0, 0},
+        {0, 0, 0, 0, 20},         {1, -50, 20, -50, 20},     {2, -100, 0, 0, 0}, {3, 0, -20, 0, -40},
+        {4, -50, -20, -50, -40},  {5, -100, -20, -100, -40}, {6, 0, 19, 0, 0},   {7, -50, 19, -50, 0},
+        {8, -100, 19, -100, -40}, {9, 0, 0, 0, 0},           {-1, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wideLineOffsetX(c.alignment, kLineWidth), c.wideX) << "alignment " << c.alignment;
         EXPECT_EQ(wideStartOffsetY(c.alignment, kLineCount, kLineHeight), c.wideY) << "alignment " << c.alignment;
         EXPECT_EQ(narrowLineOffsetX(c.alignment, kLineWidth), c.narrowX) << "alignment " << c.alignment;
-        EXPECT_EQ(narrowStartOffsetY(c.alignment, kLineCount, kLineHeight), c.narrowY)
-            << "alignment " << c.alignment;
+        EXPECT_EQ(narrowStartOffsetY(c.alignment, kLineCount, kLineHeight), c.narrowY) << "alignment " << c.alignment;
     }
 }
 

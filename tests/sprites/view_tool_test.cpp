@@ -41,17 +41,16 @@ protected:
         // Two frames side by side: green, then blue.
         writePng("data/img/strip.png", 32, 16, [](int x, int) { return x < 16 ? kGreen : kBlue; });
         // The glyph "A" is an 8 x 12 white block in the atlas's corner.
-        writePng("data/share/font/atlas.png", 64, 32,
-                 [](int x, int y) { return x < 8 && y < 12 ? kWhite : kClear; });
+        writePng("data/share/font/atlas.png", 64, 32, [](int x, int y) { return x < 8 && y < 12 ? kWhite : kClear; });
         writeFile("data/desc/sprite.xml", "<S><FILE>data/img red.png</FILE><SIZE>64 32</SIZE></S>");
         writeFile("data/desc/strip.xml",
                   "<S><FILE>data/img strip.png</FILE><ANIMATION grid=\"2 1\" frames=\"2\"/></S>");
-        writeFile("data/share/font/fonts.xml",
-                  R"(<fonts><font name="test" texture="data/share/font atlas.png" xml="data/share/font test.xml"/></fonts>)");
+        writeFile(
+            "data/share/font/fonts.xml",
+            R"(<fonts><font name="test" texture="data/share/font atlas.png" xml="data/share/font test.xml"/></fonts>)");
         writeFile("data/share/font/test.xml", R"(<font><common lineHeight="20"/><chars count="1">
             <char id="65" x="0" y="0" width="8" height="12" xoffset="0" yoffset="0" xadvance="10"/></chars></font>)");
     }
-
 
     void writeFile(const std::string& relative, const std::string& text) const {
         fs::create_directories((resources_ / relative).parent_path());

@@ -38,10 +38,18 @@ void PrintTo(const OperatorCase& c, std::ostream* out) {
     *out << c.type << " " << c.operatorText << " " << c.threshold << " -> " << c.expected;
 }
 
-gCondition i(int32_t value) { return gCondition::measuredInt("v", value); }
-gCondition u(uint32_t value) { return gCondition::measuredUint("v", value); }
-gCondition f(float value) { return gCondition::measuredFloat("v", value); }
-gCondition b(bool value) { return gCondition::measuredBool("v", value); }
+gCondition i(int32_t value) {
+    return gCondition::measuredInt("v", value);
+}
+gCondition u(uint32_t value) {
+    return gCondition::measuredUint("v", value);
+}
+gCondition f(float value) {
+    return gCondition::measuredFloat("v", value);
+}
+gCondition b(bool value) {
+    return gCondition::measuredBool("v", value);
+}
 
 class ConditionOperatorTest : public ::testing::TestWithParam<OperatorCase> {};
 
@@ -59,22 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OperatorCase{"int", "<=", "10", i(10), 1}, OperatorCase{"int", "<=", "10", i(11), 0},
                       OperatorCase{"int", ">", "-1", i(0), 1},
                       OperatorCase{"uint", ">", "4000000000", u(4000000001u), 1},
-                      OperatorCase{"float", "<", "60.5", f(60.25f), 1},
-                      OperatorCase{"float", "<", "60.5", f(60.5f), 0},
-                      OperatorCase{"bool", "!=", "true", b(false), 1},
-                      OperatorCase{"bool", ">", "false", b(true), 1}));
+                      OperatorCase{"float", "<", "60.5", f(60.25f), 1}, OperatorCase{"float", "<", "60.5", f(60.5f), 0},
+                      OperatorCase{"bool", "!=", "true", b(false), 1}, OperatorCase{"bool", ">", "false", b(true), 1}));
 
 INSTANTIATE_TEST_SUITE_P(
     QuotientRule, ConditionOperatorTest,
     ::testing::Values(OperatorCase{"int", ">=", "10", i(9), 0}, OperatorCase{"int", ">=", "10", i(10), 1},
                       OperatorCase{"int", ">=", "10", i(25), 2}, OperatorCase{"int", "==", "10", i(25), 2},
-                      OperatorCase{"int", "==", "10", i(-25), -2},
-                      OperatorCase{"uint", ">=", "3", u(7), 2},
-                      OperatorCase{"float", ">=", "1", f(0.5f), 0.5},
-                      OperatorCase{"float", "==", "0.5", f(1.0f), 2},
+                      OperatorCase{"int", "==", "10", i(-25), -2}, OperatorCase{"uint", ">=", "3", u(7), 2},
+                      OperatorCase{"float", ">=", "1", f(0.5f), 0.5}, OperatorCase{"float", "==", "0.5", f(1.0f), 2},
                       OperatorCase{"bool", "==", "true", b(false), 0}, OperatorCase{"bool", "==", "true", b(true), 1},
-                      OperatorCase{"bool", ">=", "false", b(false), 1},
-                      OperatorCase{"int", "=>", "10", i(10), 1}, OperatorCase{"int", "", "10", i(20), 2},
+                      OperatorCase{"bool", ">=", "false", b(false), 1}, OperatorCase{"int", "=>", "10", i(10), 1},
+                      OperatorCase{"int", "", "10", i(20), 2},
                       // Wide arithmetic: the lowest int over -1 does not overflow.
                       OperatorCase{"int", ">=", "-1", i(std::numeric_limits<int32_t>::min()), 2147483648.0}));
 

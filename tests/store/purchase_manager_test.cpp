@@ -25,8 +25,7 @@ public:
     void productsUpdated() override { events.push_back("updated"); }
     void purchaseStarted() override { events.push_back("started"); }
     void purchaseFailed(TC_IGP_PRODUCT* product, bool cancelled) override {
-        events.push_back(std::string("failed:") + (product ? product->name : "none") +
-                         (cancelled ? ":cancelled" : ""));
+        events.push_back(std::string("failed:") + (product ? product->name : "none") + (cancelled ? ":cancelled" : ""));
     }
     void purchaseSucceeded(TC_IGP_PRODUCT* product) override { events.push_back("succeeded:" + product->name); }
 
@@ -85,8 +84,7 @@ TEST_F(PurchaseManagerTest, TestBackendPurchaseSendsThreeEventsInOrder) {
     ASSERT_TRUE(initManager(manager));
     delegate.events.clear();
     EXPECT_TRUE(manager.purchase("pack_2"));
-    EXPECT_EQ(delegate.events,
-              (std::vector<std::string>{"started", "succeeded:pack_2", "failed:none:cancelled"}));
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"started", "succeeded:pack_2", "failed:none:cancelled"}));
 }
 
 TEST_F(PurchaseManagerTest, UnknownOrUnavailableProductsSendNoEvent) {
@@ -113,7 +111,9 @@ struct TypeCase {
     int expected;
 };
 
-void PrintTo(const TypeCase& c, std::ostream* out) { *out << "\"" << c.text << "\""; }
+void PrintTo(const TypeCase& c, std::ostream* out) {
+    *out << "\"" << c.text << "\"";
+}
 
 class ProductTypeTest : public ::testing::TestWithParam<TypeCase> {};
 
@@ -121,15 +121,12 @@ TEST_P(ProductTypeTest, GoesByTheFirstLetter) {
     EXPECT_EQ(productTypeFromText(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ProductTypeTest,
-                         ::testing::Values(TypeCase{"consumable", kProductConsumable},
-                                           TypeCase{"Consumable", kProductConsumable},
-                                           TypeCase{"c", kProductConsumable},
-                                           TypeCase{"non-consumable", kProductNonConsumable},
-                                           TypeCase{"N", kProductNonConsumable},
-                                           TypeCase{"", kProductUndefined},
-                                           TypeCase{"subscription", kProductUndefined},
-                                           TypeCase{" c", kProductUndefined}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, ProductTypeTest,
+    ::testing::Values(TypeCase{"consumable", kProductConsumable}, TypeCase{"Consumable", kProductConsumable},
+                      TypeCase{"c", kProductConsumable}, TypeCase{"non-consumable", kProductNonConsumable},
+                      TypeCase{"N", kProductNonConsumable}, TypeCase{"", kProductUndefined},
+                      TypeCase{"subscription", kProductUndefined}, TypeCase{" c", kProductUndefined}));
 
 }  // namespace
 }  // namespace TAV::testing

@@ -44,7 +44,9 @@ struct FindCase {
 };
 constexpr int kNone = -1000;
 
-void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name << " at " << c.count; }
+void PrintTo(const FindCase& c, std::ostream* out) {
+    *out << c.name << " at " << c.count;
+}
 
 class StoreFindTest : public StoreTest, public ::testing::WithParamInterface<FindCase> {};
 
@@ -61,12 +63,11 @@ TEST_P(StoreFindTest, OffersTheFirstTierBelowItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, StoreFindTest,
-                         ::testing::Values(FindCase{"health", 0, 5}, FindCase{"health", 4, 5},
-                                           FindCase{"health", 5, 7}, FindCase{"health", 6, 7},
-                                           FindCase{"health", 7, kNone}, FindCase{"Health", 0, kNone},
-                                           FindCase{"refill_health", 0, 1}, FindCase{"refill_health", 1000, 1},
-                                           FindCase{"errors", 2, 3}, FindCase{"errors", 3, -1},
-                                           FindCase{"start_hint", 0, kNone}));
+                         ::testing::Values(FindCase{"health", 0, 5}, FindCase{"health", 4, 5}, FindCase{"health", 5, 7},
+                                           FindCase{"health", 6, 7}, FindCase{"health", 7, kNone},
+                                           FindCase{"Health", 0, kNone}, FindCase{"refill_health", 0, 1},
+                                           FindCase{"refill_health", 1000, 1}, FindCase{"errors", 2, 3},
+                                           FindCase{"errors", 3, -1}, FindCase{"start_hint", 0, kNone}));
 
 TEST_F(StoreTest, ReadsEveryAttributeAndNestedTier) {
     ASSERT_EQ(store.items().size(), 3u);

@@ -21,9 +21,8 @@ using game::GG_PLAYER;
 
 std::string trophy(const char* name, const char* measured, const char* type, const char* value, const char* op,
                    int bonus = 10) {
-    return std::string("<trophy name=\"") + name + "\" bonus=\"" + std::to_string(bonus) +
-           "\"><condition name=\"" + measured + "\" value_type=\"" + type + "\" value=\"" + value +
-           "\" operator=\"" + op + "\"/></trophy>";
+    return std::string("<trophy name=\"") + name + "\" bonus=\"" + std::to_string(bonus) + "\"><condition name=\"" +
+           measured + "\" value_type=\"" + type + "\" value=\"" + value + "\" operator=\"" + op + "\"/></trophy>";
 }
 
 std::string trophiesFile(bool withStarsThree) {
@@ -110,10 +109,10 @@ TEST_F(TrophyRulesTest, ReevaluationJudgesEveryTrophyFromTheProfile) {
     GG_PLAYER profile = seasonedProfile();
     game::reevaluateTrophies(trophies, game::measureProfile(profile, kPackCount));
     const std::map<std::string, bool> expected{
-        {"tr_pack_1", true},           {"tr_pack_2", false},        {"pc_tr_without_hint", true},
-        {"tr_without_error", true},    {"m_tr_without_error", false}, {"pc_tr_hint_use", true},
-        {"m_tr_time", true},           {"m_tr_lifes", false},       {"tr_stars_1", true},
-        {"tr_stars_2", true},          {"tr_stars_3", true},        {"tr_gold_coin", false},
+        {"tr_pack_1", true},        {"tr_pack_2", false},          {"pc_tr_without_hint", true},
+        {"tr_without_error", true}, {"m_tr_without_error", false}, {"pc_tr_hint_use", true},
+        {"m_tr_time", true},        {"m_tr_lifes", false},         {"tr_stars_1", true},
+        {"tr_stars_2", true},       {"tr_stars_3", true},          {"tr_gold_coin", false},
         {"tr_all_trophy", false}};
     EXPECT_EQ(achievedFlags(), expected);
 }

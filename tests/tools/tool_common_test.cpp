@@ -33,7 +33,8 @@ ArgumentReader makeReader(Read& into) {
                                 into.password = value;
                                 return !value.empty();
                             }},
-                           {"--quiet", "", "prints nothing\nnot even warnings", [&into](std::string_view, std::string&) {
+                           {"--quiet", "", "prints nothing\nnot even warnings",
+                            [&into](std::string_view, std::string&) {
                                 into.quiet = true;
                                 return true;
                             }},
@@ -72,10 +73,13 @@ TEST_P(ArgumentReaderTest, ReadsTheLineAgainstTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ArgumentReaderTest,
-    ::testing::Values(LineCase{"flags_between_positionals", {"t", "in", "--password", "pw", "out", "--quiet"},
-                               ReadOutcome::Run, {"in", "out"}},
+    ::testing::Values(LineCase{"flags_between_positionals",
+                               {"t", "in", "--password", "pw", "out", "--quiet"},
+                               ReadOutcome::Run,
+                               {"in", "out"}},
                       LineCase{"dash_alone_is_positional", {"t", "-"}, ReadOutcome::Run, {"-"}},
-                      LineCase{"flag_before_help_is_still_read", {"t", "--bogus", "--help"}, ReadOutcome::WrongUsage, {}},
+                      LineCase{
+                          "flag_before_help_is_still_read", {"t", "--bogus", "--help"}, ReadOutcome::WrongUsage, {}},
                       LineCase{"short_help", {"t", "-h"}, ReadOutcome::HelpShown, {}},
                       LineCase{"unknown_flag", {"t", "--bogus"}, ReadOutcome::WrongUsage, {}},
                       LineCase{"missing_value", {"t", "in", "--password"}, ReadOutcome::WrongUsage, {}},
@@ -91,8 +95,8 @@ TEST(ArgumentReader, AFlagWithTwoValuesGetsBothJoined) {
 TEST(ArgumentReader, HelpListsEveryFlagAndTheStatuses) {
     Read into;
     const std::string help = makeReader(into).helpText();
-    for (const char* part : {"usage: picture-cross-test IN OUT", "--password P", "--quiet", "--size W H", "not even warnings",
-                             "--help", "0 done, 1 failed, 2 wrong usage, 3 odd"}) {
+    for (const char* part : {"usage: picture-cross-test IN OUT", "--password P", "--quiet", "--size W H",
+                             "not even warnings", "--help", "0 done, 1 failed, 2 wrong usage, 3 odd"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
     }
     EXPECT_EQ(outcomeStatus(ReadOutcome::HelpShown), kExitDone);
@@ -102,8 +106,7 @@ TEST(ArgumentReader, HelpListsEveryFlagAndTheStatuses) {
 
 TEST(RunTool, AnExceptionBecomesAFailureWithAMessage) {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(runTool("t", []() -> int { throw std::runtime_error("filesystem error: is a directory"); }),
-              kExitFailed);
+    EXPECT_EQ(runTool("t", []() -> int { throw std::runtime_error("filesystem error: is a directory"); }), kExitFailed);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("t: stopped by an internal error: filesystem error"),
               std::string::npos);
     EXPECT_EQ(runTool("t", [] { return kExitFirstOwn; }), kExitFirstOwn);

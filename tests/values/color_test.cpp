@@ -39,17 +39,15 @@ class ColorChannel : public ::testing::TestWithParam<ChannelCase> {};
 TEST_P(ColorChannel, ClampsAndRounds) {
     const float v = GetParam().value;
     const TS_COLOR packed = toColor(TS_COLORF{v, v, v, v});
-    EXPECT_EQ(packed, TS_COLOR(GetParam().expected, GetParam().expected, GetParam().expected,
-                               GetParam().expected))
+    EXPECT_EQ(packed, TS_COLOR(GetParam().expected, GetParam().expected, GetParam().expected, GetParam().expected))
         << v;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ColorChannel,
-    ::testing::Values(ChannelCase{0.0f, 0}, ChannelCase{-0.5f, 0}, ChannelCase{1.0f, 255},
-                      ChannelCase{7.0f, 255}, ChannelCase{0.5f, 128}, ChannelCase{0.499f, 127},
-                      ChannelCase{0.9999f, 255},
-                      ChannelCase{std::numeric_limits<float>::quiet_NaN(), 0}));
+INSTANTIATE_TEST_SUITE_P(Values, ColorChannel,
+                         ::testing::Values(ChannelCase{0.0f, 0}, ChannelCase{-0.5f, 0}, ChannelCase{1.0f, 255},
+                                           ChannelCase{7.0f, 255}, ChannelCase{0.5f, 128}, ChannelCase{0.499f, 127},
+                                           ChannelCase{0.9999f, 255},
+                                           ChannelCase{std::numeric_limits<float>::quiet_NaN(), 0}));
 
 TEST(Color, FloatArithmeticForFades) {
     const TS_COLORF start{1.0f, 0.5f, 0.0f, 1.0f};

@@ -22,9 +22,8 @@ TEST_P(PointInRect, EdgesAreOutside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rect5_0_10_10, PointInRect,
-                         ::testing::Values(RectCase{{5, 5}, false}, RectCase{{6, 5}, true},
-                                           RectCase{{10, 5}, false}, RectCase{{9, 9}, true},
-                                           RectCase{{6, 0}, false}, RectCase{{6, 10}, false},
+                         ::testing::Values(RectCase{{5, 5}, false}, RectCase{{6, 5}, true}, RectCase{{10, 5}, false},
+                                           RectCase{{9, 9}, true}, RectCase{{6, 0}, false}, RectCase{{6, 10}, false},
                                            RectCase{{4, 5}, false}, RectCase{{6, -1}, false}));
 
 TEST(RotatePoint, QuarterTurnAboutCentre) {

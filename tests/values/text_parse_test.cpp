@@ -28,16 +28,15 @@ TEST_P(Split, CutsAtEachDelimiter) {
     EXPECT_EQ(split(c.text, ',', c.dropDelimiters), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Split,
-    ::testing::Values(SplitCase{"EmptyBetweenNoneAtEnd", "a,,b,", true, {"a", "", "b"}},
-                      SplitCase{"EmptyText", "", true, {}},
-                      SplitCase{"NoDelimiter", "abc", true, {"abc"}},
-                      SplitCase{"OnlyDelimiter", ",", true, {""}},
-                      SplitCase{"LeadingDelimiter", ",a", true, {"", "a"}},
-                      SplitCase{"KeepDelimiters", "a,,b,", false, {"a,", ",", "b,"}},
-                      SplitCase{"KeepDelimitersLastTokenBare", "a,b", false, {"a,", "b"}}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Split,
+                         ::testing::Values(SplitCase{"EmptyBetweenNoneAtEnd", "a,,b,", true, {"a", "", "b"}},
+                                           SplitCase{"EmptyText", "", true, {}},
+                                           SplitCase{"NoDelimiter", "abc", true, {"abc"}},
+                                           SplitCase{"OnlyDelimiter", ",", true, {""}},
+                                           SplitCase{"LeadingDelimiter", ",a", true, {"", "a"}},
+                                           SplitCase{"KeepDelimiters", "a,,b,", false, {"a,", ",", "b,"}},
+                                           SplitCase{"KeepDelimitersLastTokenBare", "a,b", false, {"a,", "b"}}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct NumberCase {
     const char* text;
@@ -55,10 +54,10 @@ TEST_P(LeadingNumber, ReadsPrefixLikeTheDataFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeadingNumber,
     ::testing::Values(NumberCase{"12px", 12, 12.0f}, NumberCase{"px", 0, 0.0f}, NumberCase{"", 0, 0.0f},
-                      NumberCase{"0x10", 0, 0.0f}, NumberCase{"  -7", -7, -7.0f},
-                      NumberCase{"+3.75", 3, 3.75f}, NumberCase{"1e-3", 1, 0.001f},
-                      NumberCase{"1,5", 1, 1.0f}, NumberCase{"-", 0, 0.0f}, NumberCase{"+-2", 0, 0.0f},
-                      NumberCase{".5", 0, 0.5f}, NumberCase{"99999999999", std::numeric_limits<int>::max(), 99999999999.0f},
+                      NumberCase{"0x10", 0, 0.0f}, NumberCase{"  -7", -7, -7.0f}, NumberCase{"+3.75", 3, 3.75f},
+                      NumberCase{"1e-3", 1, 0.001f}, NumberCase{"1,5", 1, 1.0f}, NumberCase{"-", 0, 0.0f},
+                      NumberCase{"+-2", 0, 0.0f}, NumberCase{".5", 0, 0.5f},
+                      NumberCase{"99999999999", std::numeric_limits<int>::max(), 99999999999.0f},
                       NumberCase{"-99999999999", std::numeric_limits<int>::min(), -99999999999.0f}));
 
 TEST(LeadingFloat, OutOfSingleRangeIsInfinite) {
@@ -131,13 +130,12 @@ TEST_P(ParseColorHex, ReadsOneBase16Number) {
     EXPECT_EQ(color.argb, GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseColorHex,
-    ::testing::Values(HexCase{"ff444444", 1, 0xFF444444u}, HexCase{"FFFFFFFF", 1, 0xFFFFFFFFu},
-                      HexCase{"0xff00ff00", 1, 0xFF00FF00u}, HexCase{"80", 1, 0x00000080u},
-                      HexCase{"ff444444 trailing", 1, 0xFF444444u},
-                      HexCase{"1ffffffff", 1, 0xFFFFFFFFu}, HexCase{"", 0, 0x12345678u},
-                      HexCase{"zz", 0, 0x12345678u}));
+INSTANTIATE_TEST_SUITE_P(Cases, ParseColorHex,
+                         ::testing::Values(HexCase{"ff444444", 1, 0xFF444444u}, HexCase{"FFFFFFFF", 1, 0xFFFFFFFFu},
+                                           HexCase{"0xff00ff00", 1, 0xFF00FF00u}, HexCase{"80", 1, 0x00000080u},
+                                           HexCase{"ff444444 trailing", 1, 0xFF444444u},
+                                           HexCase{"1ffffffff", 1, 0xFFFFFFFFu}, HexCase{"", 0, 0x12345678u},
+                                           HexCase{"zz", 0, 0x12345678u}));
 
 TEST(ParseTransform, TwelveNumbersInFieldOrder) {
     TS_TRANSFORM transform;
@@ -180,13 +178,12 @@ TEST_P(ParseHotSpot, ExactNamesElseCentre) {
     EXPECT_EQ(parseHotSpot(GetParam().name), GetParam().expected) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ParseHotSpot,
-    ::testing::Values(HotSpotCase{"HS_UL", 0}, HotSpotCase{"HS_MU", 1}, HotSpotCase{"HS_UR", 2},
-                      HotSpotCase{"HS_ML", 3}, HotSpotCase{"HS_MID", 4}, HotSpotCase{"HS_MR", 5},
-                      HotSpotCase{"HS_DL", 6}, HotSpotCase{"HS_MD", 7}, HotSpotCase{"HS_DR", 8},
-                      HotSpotCase{"hs_dr", 4}, HotSpotCase{"HS_DR ", 4}, HotSpotCase{"", 4},
-                      HotSpotCase{"8", 4}));
+INSTANTIATE_TEST_SUITE_P(Names, ParseHotSpot,
+                         ::testing::Values(HotSpotCase{"HS_UL", 0}, HotSpotCase{"HS_MU", 1}, HotSpotCase{"HS_UR", 2},
+                                           HotSpotCase{"HS_ML", 3}, HotSpotCase{"HS_MID", 4}, HotSpotCase{"HS_MR", 5},
+                                           HotSpotCase{"HS_DL", 6}, HotSpotCase{"HS_MD", 7}, HotSpotCase{"HS_DR", 8},
+                                           HotSpotCase{"hs_dr", 4}, HotSpotCase{"HS_DR ", 4}, HotSpotCase{"", 4},
+                                           HotSpotCase{"8", 4}));
 
 TEST(HotSpot, GridPosition) {
     EXPECT_EQ(hotSpotColumn(kHotSpotLowerRight), 2);

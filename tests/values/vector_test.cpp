@@ -67,17 +67,16 @@ TEST_P(AngleFromTo, FollowsTurnDirection) {
     EXPECT_NEAR(angleFromTo(c.from, c.to), c.expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AngleFromTo,
-    ::testing::Values(AngleCase{"SameDirection", {1, 0}, {1, 0}, kTwoPi},
-                      AngleCase{"SameDirectionScaled", {2, 2}, {5, 5}, kTwoPi},
-                      AngleCase{"QuarterCounterClockwise", {1, 0}, {0, 1}, kPi / 2.0f},
-                      AngleCase{"QuarterClockwise", {0, 1}, {1, 0}, 3.0f * kPi / 2.0f},
-                      AngleCase{"Opposite", {1, 0}, {-1, 0}, kPi},
-                      AngleCase{"EighthTurn", {1, 0}, {1, 1}, kQuarterPi},
-                      AngleCase{"ZeroFrom", {0, 0}, {1, 0}, kTwoPi},
-                      AngleCase{"ZeroTo", {0, 1}, {0, 0}, kTwoPi}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AngleFromTo,
+                         ::testing::Values(AngleCase{"SameDirection", {1, 0}, {1, 0}, kTwoPi},
+                                           AngleCase{"SameDirectionScaled", {2, 2}, {5, 5}, kTwoPi},
+                                           AngleCase{"QuarterCounterClockwise", {1, 0}, {0, 1}, kPi / 2.0f},
+                                           AngleCase{"QuarterClockwise", {0, 1}, {1, 0}, 3.0f * kPi / 2.0f},
+                                           AngleCase{"Opposite", {1, 0}, {-1, 0}, kPi},
+                                           AngleCase{"EighthTurn", {1, 0}, {1, 1}, kQuarterPi},
+                                           AngleCase{"ZeroFrom", {0, 0}, {1, 0}, kTwoPi},
+                                           AngleCase{"ZeroTo", {0, 1}, {0, 0}, kTwoPi}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Parallel vectors whose cosine rounds past 1 must still give a number.
 TEST(AngleFromToRounding, NearlyParallelVectorsAreNotNaN) {

@@ -79,32 +79,35 @@ struct FormatCase {
 
 class WideFormatConversions : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(WideFormatConversions, Formats) { EXPECT_EQ(GetParam().actual, GetParam().expected); }
+TEST_P(WideFormatConversions, Formats) {
+    EXPECT_EQ(GetParam().actual, GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WideFormatConversions,
-    ::testing::Values(
-        FormatCase{"TextRightAligned", u"[   ab]", wideFormatString(u"[%5s]", u"ab")},
-        FormatCase{"TextZeroFlagStillSpaces", u"[   ab]", wideFormatString(u"[%05s]", u"ab")},
-        FormatCase{"TextWiderThanWidth", u"[abcdef]", wideFormatString(u"[%3s]", std::u16string(u"abcdef"))},
-        FormatCase{"TextPrecisionSkipped", u"[abcdef]", wideFormatString(u"[%.2s]", u"abcdef")},
-        FormatCase{"IntSpaces", u"[   42]", wideFormatString(u"[%5d]", 42)},
-        FormatCase{"IntZeros", u"[00042]", wideFormatString(u"[%05i]", 42)},
-        FormatCase{"IntLongModifier", u"7", wideFormatString(u"%ld", 7L)},
-        FormatCase{"IntZero", u"0", wideFormatString(u"%d", 0)},
-        FormatCase{"NegativeSpaces", u"[  -42]", wideFormatString(u"[%5d]", -42)},
-        FormatCase{"NegativeZerosAfterSign", u"[-0042]", wideFormatString(u"[%05d]", -42)},
-        FormatCase{"NegativeMinimum", u"-2147483648", wideFormatString(u"%d", -2147483647 - 1)},
-        FormatCase{"UnsignedWrapsNegative", u"4294967295", wideFormatString(u"%u", -1)},
-        FormatCase{"RealDefaultPrecision", u"3.141593", wideFormatString(u"%f", 3.14159265)},
-        FormatCase{"RealWidthPrecision", u"[  2.50]", wideFormatString(u"[%6.2f]", 2.5)},
-        FormatCase{"RealZeroPadNegative", u"[-002.5]", wideFormatString(u"[%06.1f]", -2.5)},
-        FormatCase{"RealFromInt", u"3.0", wideFormatString(u"%.1f", 3)},
-        FormatCase{"UnknownDirectiveCopied", u"%x and 5", wideFormatString(u"%x and %d", 5)},
-        FormatCase{"FormatEndsInsideDirective", u"abc", wideFormatString(u"abc%05")},
-        FormatCase{"HugeWidthCapped", std::u16string(kMaxFormatWidth - 1, u' ') + u"1",
-                   wideFormatString(u"%99999999999d", 1)},
-        FormatCase{"NonAscii", u"\u00C9t\u00E9 \U0001F600", wideFormatString(u"%s %s", u"\u00C9t\u00E9", u"\U0001F600")}),
+    ::testing::Values(FormatCase{"TextRightAligned", u"[   ab]", wideFormatString(u"[%5s]", u"ab")},
+                      FormatCase{"TextZeroFlagStillSpaces", u"[   ab]", wideFormatString(u"[%05s]", u"ab")},
+                      FormatCase{"TextWiderThanWidth", u"[abcdef]",
+                                 wideFormatString(u"[%3s]", std::u16string(u"abcdef"))},
+                      FormatCase{"TextPrecisionSkipped", u"[abcdef]", wideFormatString(u"[%.2s]", u"abcdef")},
+                      FormatCase{"IntSpaces", u"[   42]", wideFormatString(u"[%5d]", 42)},
+                      FormatCase{"IntZeros", u"[00042]", wideFormatString(u"[%05i]", 42)},
+                      FormatCase{"IntLongModifier", u"7", wideFormatString(u"%ld", 7L)},
+                      FormatCase{"IntZero", u"0", wideFormatString(u"%d", 0)},
+                      FormatCase{"NegativeSpaces", u"[  -42]", wideFormatString(u"[%5d]", -42)},
+                      FormatCase{"NegativeZerosAfterSign", u"[-0042]", wideFormatString(u"[%05d]", -42)},
+                      FormatCase{"NegativeMinimum", u"-2147483648", wideFormatString(u"%d", -2147483647 - 1)},
+                      FormatCase{"UnsignedWrapsNegative", u"4294967295", wideFormatString(u"%u", -1)},
+                      FormatCase{"RealDefaultPrecision", u"3.141593", wideFormatString(u"%f", 3.14159265)},
+                      FormatCase{"RealWidthPrecision", u"[  2.50]", wideFormatString(u"[%6.2f]", 2.5)},
+                      FormatCase{"RealZeroPadNegative", u"[-002.5]", wideFormatString(u"[%06.1f]", -2.5)},
+                      FormatCase{"RealFromInt", u"3.0", wideFormatString(u"%.1f", 3)},
+                      FormatCase{"UnknownDirectiveCopied", u"%x and 5", wideFormatString(u"%x and %d", 5)},
+                      FormatCase{"FormatEndsInsideDirective", u"abc", wideFormatString(u"abc%05")},
+                      FormatCase{"HugeWidthCapped", std::u16string(kMaxFormatWidth - 1, u' ') + u"1",
+                                 wideFormatString(u"%99999999999d", 1)},
+                      FormatCase{"NonAscii", u"\u00C9t\u00E9 \U0001F600",
+                                 wideFormatString(u"%s %s", u"\u00C9t\u00E9", u"\U0001F600")}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(WideFormatString, NullTextKeepsWhatCameBefore) {

@@ -78,9 +78,7 @@ void reverbChannel(std::vector<float>& samples, int sampleRate, int spread, doub
 }  // namespace
 
 AudioBuffer::AudioBuffer(int sampleRate, double seconds)
-    : sampleRate_(sampleRate),
-      left_(static_cast<size_t>(seconds * sampleRate), 0.0f),
-      right_(left_.size(), 0.0f) {}
+    : sampleRate_(sampleRate), left_(static_cast<size_t>(seconds * sampleRate), 0.0f), right_(left_.size(), 0.0f) {}
 
 void AudioBuffer::addReverb(double wet, double roomSize) {
     reverbChannel(left_, sampleRate_, 0, wet, roomSize);

@@ -26,19 +26,25 @@ const std::vector<std::string> kArchiveRepositories{"data/share/main/other", "da
 bool makeContent(const bake::BakeOptions& options, bake::ResourceTree& tree, bake::BakeCache& cache,
                  std::string& error) {
     std::set<char32_t> characters;
-    if (!tree.addFolder(options.assets / "resources", error)) return false;
-    if (!bake::bakeStrings(tree, options.assets / "strings", characters, error)) return false;
-    if (!bake::bakeFonts(tree, characters, error)) return false;
+    if (!tree.addFolder(options.assets / "resources", error))
+        return false;
+    if (!bake::bakeStrings(tree, options.assets / "strings", characters, error))
+        return false;
+    if (!bake::bakeFonts(tree, characters, error))
+        return false;
     bake::drawPictures(tree);
-    if (!bake::bakePuzzles(tree, options.assets, error)) return false;
+    if (!bake::bakePuzzles(tree, options.assets, error))
+        return false;
     return bake::bakeSounds(tree, cache, error);
 }
 
 bool touchStamp(const std::filesystem::path& stamp, std::string& error) {
-    if (stamp.empty()) return true;
+    if (stamp.empty())
+        return true;
     std::ofstream out(stamp, std::ios::trunc);
     out << "baked\n";
-    if (!out) error = "cannot write " + stamp.string();
+    if (!out)
+        error = "cannot write " + stamp.string();
     return static_cast<bool>(out);
 }
 
@@ -59,9 +65,10 @@ int bakeAll(const bake::BakeOptions& options) {
         return fail(error);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    std::printf("picture-cross-bake: %zu resources, %d files written, %d unchanged; sounds encoded %d, cached %d; "
-                "%.2f s\n",
-                tree.files().size(), counts.written, counts.unchanged, cache.misses(), cache.hits(), elapsed.count());
+    std::printf(
+        "picture-cross-bake: %zu resources, %d files written, %d unchanged; sounds encoded %d, cached %d; "
+        "%.2f s\n",
+        tree.files().size(), counts.written, counts.unchanged, cache.misses(), cache.hits(), elapsed.count());
     return tool::kExitDone;
 }
 

@@ -49,12 +49,15 @@ int readBakeOptions(int argc, char** argv, BakeOptions& options) {
     if (const int status = tool::outcomeStatus(reader.read(argc, argv, positional)); status >= 0) {
         return status;
     }
-    if (!positional.empty()) return reader.usageError("unexpected argument " + positional.front());
-    if (options.assets.empty() || options.resources.empty()) return reader.usageError("--assets and --out are required");
+    if (!positional.empty())
+        return reader.usageError("unexpected argument " + positional.front());
+    if (options.assets.empty() || options.resources.empty())
+        return reader.usageError("--assets and --out are required");
     if (options.password.empty()) {
         return reader.usageError("--password is required: the archives are always protected");
     }
-    if (options.cache.empty()) options.cache = options.resources.parent_path() / ".bake-cache";
+    if (options.cache.empty())
+        options.cache = options.resources.parent_path() / ".bake-cache";
     return -1;
 }
 

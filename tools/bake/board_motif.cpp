@@ -28,12 +28,14 @@ std::vector<int> runs(const std::string& cells) {
 
 std::string column(const PixelPicture& picture, size_t index) {
     std::string cells;
-    for (const std::string& row : picture) cells += row[index];
+    for (const std::string& row : picture)
+        cells += row[index];
     return cells;
 }
 
 void drawCell(cairo_t* cr, char kind, double x, double y, double cell) {
-    if (kind == '.') return;
+    if (kind == '.')
+        return;
     roundedRectangle(cr, x + 1.5, y + 1.5, cell - 3, cell - 3, cell * 0.12);
     setColour(cr, kind == '*' ? palette::kCoral : palette::kInk);
     cairo_fill(cr);
@@ -85,31 +87,16 @@ void drawClues(cairo_t* cr, const PixelPicture& picture, double x, double y, dou
 
 const PixelPicture& logoHeart() {
     static const PixelPicture heart{
-        ".##.##.",
-        "##*####",
-        "#######",
-        "#######",
-        ".#####.",
-        "..###..",
-        "...#...",
+        ".##.##.", "##*####", "#######", "#######", ".#####.", "..###..", "...#...",
     };
     return heart;
 }
 
 const PixelPicture& sailingBoat() {
     static const PixelPicture boat{
-        ".......#.......",
-        ".......##......",
-        "......###......",
-        "......####.....",
-        ".....#####.....",
-        ".....######....",
-        "....#######....",
-        "....########...",
-        ".......#.......",
-        ".*############.",
-        "..###########..",
-        "...#########...",
+        ".......#.......", ".......##......", "......###......", "......####.....",
+        ".....#####.....", ".....######....", "....#######....", "....########...",
+        ".......#.......", ".*############.", "..###########..", "...#########...",
     };
     return boat;
 }
@@ -124,9 +111,11 @@ void drawBoard(cairo_t* cr, const PixelPicture& picture, double x, double y, dou
     cairo_fill(cr);
     drawGrid(cr, columns, rows, x, y, cell);
     for (size_t r = 0; r < rows; ++r) {
-        for (size_t c = 0; c < columns; ++c) drawCell(cr, picture[r][c], x + c * cell, y + r * cell, cell);
+        for (size_t c = 0; c < columns; ++c)
+            drawCell(cr, picture[r][c], x + c * cell, y + r * cell, cell);
     }
-    if (clues) drawClues(cr, picture, x, y, cell);
+    if (clues)
+        drawClues(cr, picture, x, y, cell);
 }
 
 }  // namespace bake

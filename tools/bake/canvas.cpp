@@ -12,7 +12,6 @@
 
 #include "tools/bake/png_encode.h"
 
-
 namespace bake {
 
 namespace {

@@ -44,7 +44,8 @@ std::vector<uint8_t> dilate(const std::vector<uint8_t>& fill, int width, int hei
                 for (int dx = -radius; dx <= radius; ++dx) {
                     const int sx = x + dx;
                     const int sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+                    if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+                        continue;
                     const double reach = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
                     best = std::max(best, fill[sy * width + sx] * reach);
                 }
@@ -91,7 +92,8 @@ int packGlyphs(std::vector<Glyph*>& order, int width) {
     int y = kGlyphGap;
     int shelf = 0;
     for (Glyph* glyph : order) {
-        if (glyph->width + 2 * kGlyphGap > width) return 0;
+        if (glyph->width + 2 * kGlyphGap > width)
+            return 0;
         if (x + glyph->width + kGlyphGap > width) {
             x = kGlyphGap;
             y += shelf + kGlyphGap;
@@ -107,18 +109,21 @@ int packGlyphs(std::vector<Glyph*>& order, int width) {
 
 int powerOfTwoAtLeast(int value) {
     int result = 1;
-    while (result < value) result *= 2;
+    while (result < value)
+        result *= 2;
     return result;
 }
 
 // Packs into the narrowest power-of-two width whose page is not taller than wide.
 void choosePage(std::vector<Glyph>& glyphs, int& width, int& height) {
     std::vector<Glyph*> order;
-    for (Glyph& glyph : glyphs) order.push_back(&glyph);
+    for (Glyph& glyph : glyphs)
+        order.push_back(&glyph);
     std::stable_sort(order.begin(), order.end(), [](const Glyph* a, const Glyph* b) { return a->height > b->height; });
     for (width = kMinimumPageWidth; width < kMaximumPageWidth; width *= 2) {
         const int used = packGlyphs(order, width);
-        if (used > 0 && powerOfTwoAtLeast(used) <= width) break;
+        if (used > 0 && powerOfTwoAtLeast(used) <= width)
+            break;
     }
     height = powerOfTwoAtLeast(packGlyphs(order, width));
 }

@@ -16,7 +16,8 @@ constexpr char32_t kLastPrintableAscii = 0x7E;
 constexpr char32_t kFirstLatin1 = 0xA0;
 constexpr char32_t kLastLatin1 = 0xFF;
 // Typographic marks and the few symbols screens print as text.
-constexpr std::u32string_view kSymbols = U"\u2013\u2014\u2018\u2019\u201A\u201C\u201D\u201E\u2026\u2022\u20AC\u2605\u2606\u2665\u2713\u00D7\u2190\u2192";
+constexpr std::u32string_view kSymbols =
+    U"\u2013\u2014\u2018\u2019\u201A\u201C\u201D\u201E\u2026\u2022\u20AC\u2605\u2606\u2665\u2713\u00D7\u2190\u2192";
 
 const std::array<FontRecipe, 5> kFonts{{
     {"clue", Face::SansBold, 18, 0},
@@ -28,8 +29,10 @@ const std::array<FontRecipe, 5> kFonts{{
 
 std::set<char32_t> characterSet(const std::set<char32_t>& extra) {
     std::set<char32_t> characters(extra.begin(), extra.end());
-    for (char32_t code = kFirstPrintableAscii; code <= kLastPrintableAscii; ++code) characters.insert(code);
-    for (char32_t code = kFirstLatin1; code <= kLastLatin1; ++code) characters.insert(code);
+    for (char32_t code = kFirstPrintableAscii; code <= kLastPrintableAscii; ++code)
+        characters.insert(code);
+    for (char32_t code = kFirstLatin1; code <= kLastLatin1; ++code)
+        characters.insert(code);
     characters.insert(kSymbols.begin(), kSymbols.end());
     characters.erase(U'\n');
     return characters;

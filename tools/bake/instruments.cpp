@@ -67,8 +67,7 @@ private:
 // exp(-t / seconds), one multiplication per sample.
 class Decay {
 public:
-    Decay(double seconds, double sampleRate)
-        : factor_(seconds > 0.0 ? std::exp(-1.0 / (seconds * sampleRate)) : 1.0) {}
+    Decay(double seconds, double sampleRate) : factor_(seconds > 0.0 ? std::exp(-1.0 / (seconds * sampleRate)) : 1.0) {}
     double next() {
         const double current = value_;
         value_ *= factor_;
@@ -129,8 +128,8 @@ void render(AudioBuffer& buffer, const Note& note, double length, Voice&& voice)
     render(buffer, note, length, voice, [](double) { return false; });
 }
 
-void playPartials(AudioBuffer& buffer, const Note& note, const std::vector<Partial>& partials,
-                  const Envelope& envelope, double ringTime) {
+void playPartials(AudioBuffer& buffer, const Note& note, const std::vector<Partial>& partials, const Envelope& envelope,
+                  double ringTime) {
     const double frequency = frequencyOf(note.pitch);
     const double rate = buffer.sampleRate();
     std::vector<Oscillator> oscillators;
@@ -148,7 +147,8 @@ void playPartials(AudioBuffer& buffer, const Note& note, const std::vector<Parti
         return value * envelopeAt(t, held, envelope);
     };
     const auto finished = [&](double t) {
-        return t > held && std::all_of(decays.begin(), decays.end(), [](const Decay& d) { return d.value() < kSilence; });
+        return t > held &&
+               std::all_of(decays.begin(), decays.end(), [](const Decay& d) { return d.value() < kSilence; });
     };
     render(buffer, note, held + ringTime, voice, finished);
 }
@@ -172,13 +172,15 @@ private:
 
 }  // namespace
 
-double frequencyOf(double pitch) { return kTuningA4 * std::pow(2.0, (pitch - kMidiA4) / 12.0); }
+double frequencyOf(double pitch) {
+    return kTuningA4 * std::pow(2.0, (pitch - kMidiA4) / 12.0);
+}
 
 void playMallet(AudioBuffer& buffer, const Note& note) {
     // Wooden bars ring at about 1 : 4 : 10; higher bars die sooner.
     const double body = std::clamp(0.5 * std::sqrt(440.0 / frequencyOf(note.pitch)), 0.12, 0.9);
-    playPartials(buffer, note, {{1.0, 1.0, body}, {3.93, 0.28, body / 3.5}, {9.8, 0.06, body / 8.0}},
-                 {0.002, 0.05}, body * 4.0);
+    playPartials(buffer, note, {{1.0, 1.0, body}, {3.93, 0.28, body / 3.5}, {9.8, 0.06, body / 8.0}}, {0.002, 0.05},
+                 body * 4.0);
 }
 
 void playBell(AudioBuffer& buffer, const Note& note) {

@@ -29,8 +29,8 @@ void raised(cairo_t* cr, Box body, double radius, Colour fill, Look look);
 // A five-frame button strip whose frames each get `drawIcon` on top, centred
 // on (cx, cy) of the frame, moved down with the pressed look.
 template <typename Icon>
-void buttonStrip(ResourceTree& tree, const std::string& file, int frameWidth, int frameHeight, Box body,
-                 Colour fill, Icon drawIcon);
+void buttonStrip(ResourceTree& tree, const std::string& file, int frameWidth, int frameHeight, Box body, Colour fill,
+                 Icon drawIcon);
 void star(cairo_t* cr, double cx, double cy, double radius, Colour fill, bool outlined);
 void heart(cairo_t* cr, double cx, double cy, double size, Colour fill);
 void coin(cairo_t* cr, double cx, double cy, double radius);
@@ -40,8 +40,8 @@ void padlock(cairo_t* cr, double cx, double cy, double size, Colour colour);
 void grid(cairo_t* cr, double x, double y, double cell, const std::vector<std::string>& rows);
 
 template <typename Icon>
-void buttonStrip(ResourceTree& tree, const std::string& file, int frameWidth, int frameHeight, Box body,
-                 Colour fill, Icon drawIcon) {
+void buttonStrip(ResourceTree& tree, const std::string& file, int frameWidth, int frameHeight, Box body, Colour fill,
+                 Icon drawIcon) {
     Canvas canvas(frameWidth * 5, frameHeight);
     cairo_t* cr = canvas.cr();
     for (int frame = 0; frame < 5; ++frame) {

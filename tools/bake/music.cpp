@@ -46,8 +46,8 @@ constexpr std::array<Style, 3> kStyles{{
 }};
 
 // Rhythms of a two-bar phrase in eighths; each sums to kEighthsPerPhrase.
-const std::vector<std::vector<int>> kRhythms{
-    {4, 2, 2, 4, 4}, {2, 2, 4, 6, 2}, {6, 2, 4, 4}, {4, 4, 8}, {3, 1, 4, 2, 2, 4}, {2, 2, 2, 2, 8}};
+const std::vector<std::vector<int>> kRhythms{{4, 2, 2, 4, 4}, {2, 2, 4, 6, 2},    {6, 2, 4, 4},
+                                             {4, 4, 8},       {3, 1, 4, 2, 2, 4}, {2, 2, 2, 2, 8}};
 const std::vector<std::vector<int>> kSparseRhythms{{8, 8}, {6, 2, 8}, {4, 4, 8}, {12, 4}};
 
 class Random {
@@ -103,8 +103,10 @@ private:
         std::vector<int> pitches;
         for (const int step : {0, 2, 4}) {
             int pitch = pitchOf(chordDegree(bar) + step);
-            while (pitch < low) pitch += 12;
-            while (pitch >= low + 12) pitch -= 12;
+            while (pitch < low)
+                pitch += 12;
+            while (pitch >= low + 12)
+                pitch -= 12;
             pitches.push_back(pitch);
         }
         std::sort(pitches.begin(), pitches.end());
@@ -202,10 +204,18 @@ private:
 
     void play(Voice voice, const Note& note) {
         switch (voice) {
-            case Voice::Mallet: playMallet(buffer_, note); break;
-            case Voice::Piano: playPiano(buffer_, note); break;
-            case Voice::Bell: playBell(buffer_, {note.start, note.duration, note.pitch, note.velocity * 0.6, note.pan}); break;
-            case Voice::Flute: playFlute(buffer_, note); break;
+            case Voice::Mallet:
+                playMallet(buffer_, note);
+                break;
+            case Voice::Piano:
+                playPiano(buffer_, note);
+                break;
+            case Voice::Bell:
+                playBell(buffer_, {note.start, note.duration, note.pitch, note.velocity * 0.6, note.pan});
+                break;
+            case Voice::Flute:
+                playFlute(buffer_, note);
+                break;
         }
     }
 
@@ -218,8 +228,12 @@ private:
 
 }  // namespace
 
-int musicPieceCount() { return static_cast<int>(kStyles.size()); }
+int musicPieceCount() {
+    return static_cast<int>(kStyles.size());
+}
 
-MusicPiece composeMusicPiece(int index) { return Composer(kStyles[index]).compose(); }
+MusicPiece composeMusicPiece(int index) {
+    return Composer(kStyles[index]).compose();
+}
 
 }  // namespace bake

@@ -219,8 +219,7 @@ void drawCheckMark(cairo_t* cr) {
 // Frames: normal, hovered, pressed, the check mark alone (drawn over one of
 // the first three), and a disabled box the engine never shows.
 void drawCheckBoxStrip(ResourceTree& tree) {
-    constexpr std::array<Look, 5> kBoxLooks{Look::Normal, Look::Hovered, Look::Pressed, Look::Normal,
-                                            Look::Disabled};
+    constexpr std::array<Look, 5> kBoxLooks{Look::Normal, Look::Hovered, Look::Pressed, Look::Normal, Look::Disabled};
     Canvas canvas(kCheckFrameSize * 5, kCheckFrameSize);
     cairo_t* cr = canvas.cr();
     for (int frame = 0; frame < 5; ++frame) {
@@ -346,8 +345,7 @@ void drawSliderKnob(cairo_t* cr, Colour fill) {
 void drawSlider12(ResourceTree& tree) {
     Canvas canvas(2 * kSliderCell, kSliderCell);
     inCell(canvas.cr(), 0, 0, kSliderCell, kSliderCell, [&] { drawGroove(canvas.cr()); });
-    inCell(canvas.cr(), kSliderCell, 0, kSliderCell, kSliderCell,
-           [&] { drawSliderKnob(canvas.cr(), palette::kTeal); });
+    inCell(canvas.cr(), kSliderCell, 0, kSliderCell, kSliderCell, [&] { drawSliderKnob(canvas.cr(), palette::kTeal); });
     add(tree, "gui_slider12.png", canvas);
 }
 
@@ -421,7 +419,8 @@ void drawImage(ResourceTree& tree) {
     const double top = (kImageSize - 6.0 * kHeartCell) / 2;
     for (size_t row = 0; row < kHeartRows.size(); ++row) {
         for (int column = 0; column < 7; ++column) {
-            if (kHeartRows[row][column] != '#') continue;
+            if (kHeartRows[row][column] != '#')
+                continue;
             cairo_rectangle(cr, left + column * kHeartCell + 0.5, top + row * kHeartCell + 0.5, kHeartCell - 1.0,
                             kHeartCell - 1.0);
             setColour(cr, row == 1 && column == 1 ? palette::kCoral : palette::kInk);

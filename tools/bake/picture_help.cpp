@@ -75,8 +75,7 @@ void board(ResourceTree& tree, const char* file, const std::vector<std::string>&
     menu::addPicture(tree, file, canvas);
 }
 
-void iconRow(ResourceTree& tree, const char* file, int count, int full,
-             void (*icon)(cairo_t*, double, double, bool)) {
+void iconRow(ResourceTree& tree, const char* file, int count, int full, void (*icon)(cairo_t*, double, double, bool)) {
     Canvas canvas(kHelpWidth, kHelpHeight);
     cairo_t* cr = canvas.cr();
     paper(cr);

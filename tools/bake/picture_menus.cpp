@@ -173,7 +173,8 @@ void drawMenuButtons(ResourceTree& tree) {
     strip("menu_button_back.png", palette::kCoral, backIcon);
     strip("menu_button_shop.png", palette::kTeal, shopIcon);
     strip("menu_button_training.png", palette::kTeal, trainingIcon);
-    strip("menu_arrow_prev.png", palette::kCoral, [](cairo_t* cr, double cx, double cy, Look) { arrow(cr, cx, cy, 1); });
+    strip("menu_arrow_prev.png", palette::kCoral,
+          [](cairo_t* cr, double cx, double cy, Look) { arrow(cr, cx, cy, 1); });
     strip("menu_arrow_next.png", palette::kCoral,
           [](cairo_t* cr, double cx, double cy, Look) { arrow(cr, cx, cy, -1); });
 }

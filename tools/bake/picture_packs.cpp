@@ -55,7 +55,8 @@ void drawPackCard(ResourceTree& tree, const PackCard& card) {
 }  // namespace
 
 void drawPackPictures(ResourceTree& tree) {
-    for (const PackCard& card : packCards()) drawPackCard(tree, card);
+    for (const PackCard& card : packCards())
+        drawPackCard(tree, card);
 }
 
 }  // namespace bake

@@ -96,7 +96,9 @@ std::vector<Medal> medals() {
              crossOut(cr, cx, cy);
          }},
         {"no_error", palette::kTeal,
-         [](cairo_t* cr, double cx, double cy, bool) { menu::grid(cr, cx - 15, cy - 15, 15, {"#x", "x#"}); }},
+         [](cairo_t* cr, double cx, double cy, bool) {
+             menu::grid(cr, cx - 15, cy - 15, 15, {"#x", "x#"});
+         }},
         {"hint_use", palette::kCoral,
          [](cairo_t* cr, double cx, double cy, bool won) { lightBulb(cr, cx, cy, wonOr(won, palette::kGold)); }},
         {"stars_1", palette::kDusk, stars(1)},
@@ -113,8 +115,8 @@ void drawMedal(ResourceTree& tree, const Medal& medal, bool won) {
     Canvas canvas(kMedalSize, kMedalSize);
     cairo_t* cr = canvas.cr();
     const double middle = kMedalSize / 2.0;
-    softShadow(cr, middle - kMedalRadius, middle - kMedalRadius + 3, 2 * kMedalRadius, 2 * kMedalRadius,
-               kMedalRadius, 0.35);
+    softShadow(cr, middle - kMedalRadius, middle - kMedalRadius + 3, 2 * kMedalRadius, 2 * kMedalRadius, kMedalRadius,
+               0.35);
     cairo_arc(cr, middle, middle, kMedalRadius, 0, 2 * std::numbers::pi);
     setColour(cr, won ? palette::kPaper : palette::kPaperShade);
     cairo_fill_preserve(cr);
@@ -194,7 +196,8 @@ void drawShopPictures(ResourceTree& tree) {
     });
 
     Canvas card(kShopCardWidth, kShopCardHeight);
-    menu::raised(card.cr(), {10, 8, kShopCardWidth - 20.0, kShopCardHeight - 24.0}, 12, palette::kPaper, menu::Look::Normal);
+    menu::raised(card.cr(), {10, 8, kShopCardWidth - 20.0, kShopCardHeight - 24.0}, 12, palette::kPaper,
+                 menu::Look::Normal);
     menu::addPicture(tree, "shop_item.png", card);
 
     Canvas soldOut(kSoldOutSize, kSoldOutSize);

@@ -23,7 +23,8 @@ bool readStringKeys(const std::filesystem::path& table, std::set<std::string>& k
     }
     for (std::string line; std::getline(in, line);) {
         const size_t tab = line.find('\t');
-        if (!line.empty() && line.front() != '#' && tab != std::string::npos) keys.insert(line.substr(0, tab));
+        if (!line.empty() && line.front() != '#' && tab != std::string::npos)
+            keys.insert(line.substr(0, tab));
     }
     return true;
 }

@@ -58,7 +58,8 @@ void addSceneBackground(pugi::xml_node pack) {
 
 int longestClue(const std::vector<game::solver::Clue>& clues) {
     size_t longest = 1;  // an empty line still shows its 0
-    for (const auto& clue : clues) longest = std::max(longest, clue.size());
+    for (const auto& clue : clues)
+        longest = std::max(longest, clue.size());
     return static_cast<int>(longest);
 }
 
@@ -90,7 +91,9 @@ int typeOf(Cell cell) {
 // The game numbers packs and the levels of a pack from 0: the trophy for
 // finishing a pack is named by its id + 1, and the tutorial names its levels
 // by id. Folder and picture names keep the pack's folder number.
-int gamePackId(const PackPlan& pack) { return pack.id - 1; }
+int gamePackId(const PackPlan& pack) {
+    return pack.id - 1;
+}
 
 void addPackProgress(pugi::xml_node packs, const PackPlan& pack, bool opensFirstLevel) {
     pugi::xml_node entry = packs.append_child("pack");
@@ -107,8 +110,8 @@ void addPackProgress(pugi::xml_node packs, const PackPlan& pack, bool opensFirst
 
 void addStartingCounts(pugi::xml_node player) {
     pugi::xml_node items = player.append_child("playeritems");
-    for (const auto& [name, count] : {std::pair{"health", kStartHearts}, std::pair{"errors", kStartErrors},
-                                      std::pair{"start_hint", kStartHints}}) {
+    for (const auto& [name, count] :
+         {std::pair{"health", kStartHearts}, std::pair{"errors", kStartErrors}, std::pair{"start_hint", kStartHints}}) {
         pugi::xml_node item = items.append_child("item");
         item.append_attribute("name").set_value(name);
         item.append_attribute("count").set_value(count);
@@ -123,7 +126,9 @@ std::string levelFileName(size_t index) {
     return name;
 }
 
-std::string levelFolder(int packId) { return kLevelFolder + std::to_string(packId); }
+std::string levelFolder(int packId) {
+    return kLevelFolder + std::to_string(packId);
+}
 
 std::string levelDocument(const PlannedLevel& level) {
     pugi::xml_document document;
@@ -162,7 +167,8 @@ std::string templatePlayerDocument(const std::vector<PackPlan>& packs) {
     player.append_attribute("game_cursor").set_value(true);
     addStartingCounts(player);
     pugi::xml_node progress = player.append_child("packs");
-    for (size_t index = 0; index < packs.size(); ++index) addPackProgress(progress, packs[index], index == 0);
+    for (size_t index = 0; index < packs.size(); ++index)
+        addPackProgress(progress, packs[index], index == 0);
     player.append_child("statisctic");
     pugi::xml_node hearts = player.append_child("health");
     hearts.append_attribute("increment").set_value(false);

@@ -26,8 +26,8 @@ bool checkPuzzle(const PlannedLevel& level, const std::set<std::string>& knownKe
                 "\", which assets/strings/en.tsv does not define";
         return false;
     }
-    const auto puzzle = game::solver::nonogramFromSolution(level.source.width, level.source.height,
-                                                           level.source.solution);
+    const auto puzzle =
+        game::solver::nonogramFromSolution(level.source.width, level.source.height, level.source.solution);
     const game::solver::SearchResult search = game::solver::countSolutions(puzzle);
     if (search.solutions != 1 || search.gaveUp) {
         error = "Puzzles: \"" + level.sourceName + "\" is not unique (picture-cross-level check shows where)";
@@ -36,8 +36,7 @@ bool checkPuzzle(const PlannedLevel& level, const std::set<std::string>& knownKe
     return true;
 }
 
-bool readPuzzle(const fs::path& file, const std::set<std::string>& knownKeys, PlannedLevel& level,
-                std::string& error) {
+bool readPuzzle(const fs::path& file, const std::set<std::string>& knownKeys, PlannedLevel& level, std::string& error) {
     std::string text;
     level.sourceName = file.string();
     if (!puzzles::readTextFile(file, text, error) ||
@@ -45,8 +44,8 @@ bool readPuzzle(const fs::path& file, const std::set<std::string>& knownKeys, Pl
         !checkPuzzle(level, knownKeys, error)) {
         return false;
     }
-    const auto puzzle = game::solver::nonogramFromSolution(level.source.width, level.source.height,
-                                                           level.source.solution);
+    const auto puzzle =
+        game::solver::nonogramFromSolution(level.source.width, level.source.height, level.source.solution);
     level.grade = game::solver::deduce(puzzle).grade;
     return true;
 }
@@ -61,12 +60,14 @@ bool readPack(const fs::path& folder, const std::set<std::string>& knownKeys, Pa
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const fs::path& path = entry.path();
-        if (path.extension() == ".txt" && path.filename() != puzzles::kPackSettingsFile) files.push_back(path);
+        if (path.extension() == ".txt" && path.filename() != puzzles::kPackSettingsFile)
+            files.push_back(path);
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         PlannedLevel level;
-        if (!readPuzzle(file, knownKeys, level, error)) return false;
+        if (!readPuzzle(file, knownKeys, level, error))
+            return false;
         pack.levels.push_back(std::move(level));
     }
     if (pack.levels.empty()) {
@@ -93,8 +94,10 @@ bool planPacks(const fs::path& puzzleFolder, const std::set<std::string>& knownK
     std::error_code problem;
     for (const fs::directory_entry& entry : fs::directory_iterator(puzzleFolder, problem)) {
         PackPlan pack;
-        if (!entry.is_directory() || !packNumber(entry.path(), pack.id)) continue;
-        if (!readPack(entry.path(), knownKeys, pack, error)) return false;
+        if (!entry.is_directory() || !packNumber(entry.path(), pack.id))
+            continue;
+        if (!readPack(entry.path(), knownKeys, pack, error))
+            return false;
         packs.push_back(std::move(pack));
     }
     if (problem) {

@@ -36,7 +36,9 @@ bool writeOne(const fs::path& path, const std::vector<uint8_t>& bytes, WriteCoun
 
 }  // namespace
 
-void ResourceTree::add(const std::string& path, std::vector<uint8_t> bytes) { files_[path] = std::move(bytes); }
+void ResourceTree::add(const std::string& path, std::vector<uint8_t> bytes) {
+    files_[path] = std::move(bytes);
+}
 
 void ResourceTree::addText(const std::string& path, std::string_view text) {
     add(path, std::vector<uint8_t>(text.begin(), text.end()));

@@ -34,8 +34,8 @@ struct WriteCounts {
 // Writes the tree under `root`. Files below each path of `archives` become
 // the entries of one encrypted archive of that exact name (no extension).
 bool writeResourceTree(const ResourceTree& tree, const std::filesystem::path& root,
-                       const std::vector<std::string>& archives, const std::string& password,
-                       WriteCounts& counts, std::string& error);
+                       const std::vector<std::string>& archives, const std::string& password, WriteCounts& counts,
+                       std::string& error);
 
 // Reads a whole file; false when it cannot be read.
 bool readFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes);

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace bake {
 
 namespace fs = std::filesystem;
@@ -41,7 +40,8 @@ bool readTable(const fs::path& file, StringTable& table, std::string& error) {
     }
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         const size_t tab = line.find('\t');
         if (tab == std::string::npos || tab == 0) {
             error = file.string() + ":" + std::to_string(number) + ": expected key<TAB>text";
@@ -73,7 +73,8 @@ std::string workbookText(const StringTable& strings) {
     sheet.append_attribute("ss:Name") = "strings";
     pugi::xml_node table = sheet.append_child("Table");
     addRow(table, "key", "text");
-    for (const auto& [key, text] : strings) addRow(table, key, text);
+    for (const auto& [key, text] : strings)
+        addRow(table, key, text);
     std::ostringstream out;
     document.save(out, " ", pugi::format_default, pugi::encoding_utf8);
     return out.str();
@@ -99,10 +100,13 @@ void collectCharacters(const StringTable& strings, std::set<char32_t>& character
 
 std::string keyDifference(const StringTable& reference, const StringTable& other, const std::string& language) {
     std::map<std::string, int> counts;
-    for (const auto& entry : reference) counts[entry.first] += 1;
-    for (const auto& entry : other) counts[entry.first] -= 1;
+    for (const auto& entry : reference)
+        counts[entry.first] += 1;
+    for (const auto& entry : other)
+        counts[entry.first] -= 1;
     for (const auto& [key, count] : counts) {
-        if (count != 0) return "language \"" + language + "\" and \"en\" differ in key \"" + key + "\"";
+        if (count != 0)
+            return "language \"" + language + "\" and \"en\" differ in key \"" + key + "\"";
     }
     return {};
 }
@@ -114,8 +118,10 @@ bool bakeStrings(ResourceTree& tree, const fs::path& stringsFolder, std::set<cha
     std::map<std::string, StringTable> languages;
     std::error_code ec;
     for (fs::directory_iterator it(stringsFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() != ".tsv") continue;
-        if (!readTable(it->path(), languages[it->path().stem().string()], error)) return false;
+        if (it->path().extension() != ".tsv")
+            continue;
+        if (!readTable(it->path(), languages[it->path().stem().string()], error))
+            return false;
     }
     if (ec) {
         error = "cannot list " + stringsFolder.string() + ": " + ec.message();
@@ -127,7 +133,8 @@ bool bakeStrings(ResourceTree& tree, const fs::path& stringsFolder, std::set<cha
     }
     for (const auto& [language, strings] : languages) {
         error = keyDifference(languages[kReferenceLanguage], strings, language);
-        if (!error.empty()) return false;
+        if (!error.empty())
+            return false;
         collectCharacters(strings, characters);
         tree.addText("data/" + language + "/strings.xml", workbookText(strings));
     }

@@ -104,8 +104,8 @@ std::string ArgumentReader::helpText() const {
         writeFlagHelp(out, flag);
     }
     writeFlagHelp(out, Flag{kHelpFlag, "", "prints this text", {}});
-    out << "\nExit status: " << kExitDone << " done, " << kExitFailed << " failed, " << kExitUsage
-        << " wrong usage" << (text_.ownStatuses.empty() ? "" : ", " + text_.ownStatuses)
+    out << "\nExit status: " << kExitDone << " done, " << kExitFailed << " failed, " << kExitUsage << " wrong usage"
+        << (text_.ownStatuses.empty() ? "" : ", " + text_.ownStatuses)
         << ";\n128 + the signal's number when stopped by SIGINT or SIGTERM.\n";
     return out.str();
 }
@@ -117,12 +117,12 @@ int ArgumentReader::usageError(const std::string& message) const {
 
 int outcomeStatus(ReadOutcome outcome) {
     switch (outcome) {
-    case ReadOutcome::HelpShown:
-        return kExitDone;
-    case ReadOutcome::WrongUsage:
-        return kExitUsage;
-    case ReadOutcome::Run:
-        break;
+        case ReadOutcome::HelpShown:
+            return kExitDone;
+        case ReadOutcome::WrongUsage:
+            return kExitUsage;
+        case ReadOutcome::Run:
+            break;
     }
     return -1;
 }

@@ -17,13 +17,16 @@ constexpr double kMargin = 8.0;
 constexpr double kThinRule = 1.0;
 constexpr double kBlockRule = 2.0;
 
-void setColour(cairo_t* cr, bake::Colour colour) { cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue); }
+void setColour(cairo_t* cr, bake::Colour colour) {
+    cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue);
+}
 
 void drawCells(cairo_t* cr, const game::solver::Nonogram& puzzle, const game::solver::Grid& grid, int cellSize) {
     for (int row = 0; row < puzzle.height; ++row) {
         for (int column = 0; column < puzzle.width; ++column) {
             const Cell cell = puzzle.at(grid, row, column);
-            if (cell == Cell::Empty) continue;
+            if (cell == Cell::Empty)
+                continue;
             const bake::Colour colour = cell == Cell::Filled  ? palette::kInk
                                         : cell == Cell::Inert ? palette::kLocked
                                                               : palette::kGold;
@@ -68,7 +71,8 @@ bool renderBoard(const game::solver::Nonogram& puzzle, const game::solver::Grid&
     const bool written = cairo_surface_write_to_png(surface, partial.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     std::error_code renameError;
-    if (written) std::filesystem::rename(partial, png, renameError);
+    if (written)
+        std::filesystem::rename(partial, png, renameError);
     if (!written || renameError) {
         error = "Render: cannot write \"" + png.string() + "\"";
         std::filesystem::remove(partial, renameError);

@@ -20,7 +20,8 @@ std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
     std::istringstream stream{std::string(text)};
     for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         lines.push_back(line);
     }
     return lines;
@@ -33,17 +34,20 @@ bool parseClue(const std::string& line, char separator, Clue& clue) {
         std::istringstream word(part);
         int run = 0;
         while (word >> run) {
-            if (run < 0) return false;
-            if (run > 0) clue.push_back(run);
+            if (run < 0)
+                return false;
+            if (run > 0)
+                clue.push_back(run);
         }
-        if (!word.eof()) return false;
+        if (!word.eof())
+            return false;
     }
     return true;
 }
 
 bool finishPuzzle(Nonogram& parsed, const std::string& name, Nonogram& puzzle, std::string& error) {
-    const bool sized = parsed.width > 0 && parsed.height > 0 && parsed.width <= kLargestSide &&
-                       parsed.height <= kLargestSide;
+    const bool sized =
+        parsed.width > 0 && parsed.height > 0 && parsed.width <= kLargestSide && parsed.height <= kLargestSide;
     if (!sized || static_cast<int>(parsed.rowClues.size()) != parsed.height ||
         static_cast<int>(parsed.columnClues.size()) != parsed.width) {
         error = "Import: \"" + name + "\" does not give a size and one clue per row and column";
@@ -68,7 +72,8 @@ bool parseNonClues(std::string_view text, const std::string& name, Nonogram& puz
         std::istringstream words(line);
         std::string keyword;
         words >> keyword;
-        if (keyword.empty()) continue;
+        if (keyword.empty())
+            continue;
         std::string value;
         words >> value;
         const bool isClue = section != nullptr && (std::isdigit(static_cast<unsigned char>(keyword[0])) != 0);
@@ -96,7 +101,8 @@ bool parseNinClues(std::string_view text, const std::string& name, Nonogram& puz
     std::istringstream size(lines.empty() ? std::string() : lines.front());
     size >> parsed.width >> parsed.height;
     for (size_t index = 1; index < lines.size(); ++index) {
-        if (lines[index].find_first_not_of(" \t") == std::string::npos) continue;
+        if (lines[index].find_first_not_of(" \t") == std::string::npos)
+            continue;
         Clue clue;
         if (!parseClue(lines[index], ' ', clue)) {
             error = "Import: \"" + name + "\" line " + std::to_string(index + 1) + " is not a list of numbers";

@@ -14,9 +14,13 @@ constexpr int kAreaBottom = kScreenHeight - kScreenMargin;
 // One bonus for every five cells along the longer side.
 constexpr int kCellsPerBonus = 5;
 
-int blocksAlong(int cells, int block) { return (cells + block - 1) / block; }
+int blocksAlong(int cells, int block) {
+    return (cells + block - 1) / block;
+}
 
-int clueBand(int longestClue) { return std::max(longestClue, 1) * kClueStep; }
+int clueBand(int longestClue) {
+    return std::max(longestClue, 1) * kClueStep;
+}
 
 }  // namespace
 
@@ -35,7 +39,8 @@ LevelLayout chooseLayout(int columns, int rows, int longestRowClue, int longestC
         layout.boardHeight = boardExtent(rows, layout.blockRows, cell, layout.shiftBlock);
         const bool fits = layout.rowClueBand + layout.boardWidth <= kAreaRight - kAreaLeft &&
                           layout.columnClueBand + layout.boardHeight <= kAreaBottom - kAreaTop;
-        if (fits) break;
+        if (fits)
+            break;
     }
     const int spareX = kAreaRight - kAreaLeft - layout.rowClueBand - layout.boardWidth;
     const int spareY = kAreaBottom - kAreaTop - layout.columnClueBand - layout.boardHeight;

@@ -38,7 +38,8 @@ bool applyCellSize(const std::string& text, int& cellSize, std::string& error) {
     try {
         size_t used = 0;
         cellSize = std::stoi(text, &used);
-        if (used == text.size() && cellSize > 0 && cellSize <= kLargestCellSize) return true;
+        if (used == text.size() && cellSize > 0 && cellSize <= kLargestCellSize)
+            return true;
     } catch (const std::exception&) {
     }
     error = "--cell needs a whole number from 1 to " + std::to_string(kLargestCellSize);
@@ -75,9 +76,12 @@ tool::ArgumentReader makeReader(ToolOptions& options) {
 int checkArguments(const tool::ArgumentReader& reader, const ToolOptions& options) {
     const bool many = options.command == "check" || options.command == "info";
     const bool single = options.command == "render" || options.command == "import";
-    if (many && !options.files.empty()) return tool::kExitDone;
-    if (single && options.files.size() == 1 && !options.out.empty()) return tool::kExitDone;
-    if (single) return reader.usageError(options.command + " needs one FILE and --out");
+    if (many && !options.files.empty())
+        return tool::kExitDone;
+    if (single && options.files.size() == 1 && !options.out.empty())
+        return tool::kExitDone;
+    if (single)
+        return reader.usageError(options.command + " needs one FILE and --out");
     return reader.usageError("expected check, info, render or import with a FILE");
 }
 
@@ -95,7 +99,7 @@ bool checkPuzzle(const std::string& file, const LoadedPuzzle& loaded) {
         std::printf("%s: unique, %s\n", file.c_str(), gradeText(deduction.grade).c_str());
         return true;
     }
-    const char* verdict = search.gaveUp ? "undecided (search limit reached)"
+    const char* verdict = search.gaveUp           ? "undecided (search limit reached)"
                           : search.solutions == 0 ? "no solution"
                                                   : "not unique";
     std::printf("%s: %s\n%s", file.c_str(), verdict, gridText(loaded.puzzle, deduction.grid).c_str());
@@ -148,7 +152,8 @@ bool writeSource(const LoadedPuzzle& loaded, const Grid& grid, const std::string
     text += gridText(loaded.puzzle, grid);
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file << text;
-    if (!file) error = "cannot write \"" + out + "\"";
+    if (!file)
+        error = "cannot write \"" + out + "\"";
     return static_cast<bool>(file);
 }
 
@@ -156,10 +161,10 @@ int runSingle(const ToolOptions& options, const LoadedPuzzle& loaded) {
     std::string error;
     Grid grid;
     const std::string& file = options.files.front();
-    const bool done = solvedGrid(loaded, grid, error) &&
-                      (options.command == "render" ? puzzles::renderBoard(loaded.puzzle, grid, options.cellSize,
-                                                                          options.out, error)
-                                                   : writeSource(loaded, grid, options.out, error));
+    const bool done =
+        solvedGrid(loaded, grid, error) &&
+        (options.command == "render" ? puzzles::renderBoard(loaded.puzzle, grid, options.cellSize, options.out, error)
+                                     : writeSource(loaded, grid, options.out, error));
     if (!done) {
         std::fprintf(stderr, "%s: %s: %s\n", kToolName, file.c_str(), error.c_str());
         return tool::kExitFailed;
@@ -189,14 +194,16 @@ int runEach(const ToolOptions& options) {
         std::string error;
         if (options.command != "render" && options.command != "import" &&
             std::filesystem::path(file).filename() == puzzles::kPackSettingsFile) {
-            if (!checkPackSettings(file)) status = tool::kExitFailed;
+            if (!checkPackSettings(file))
+                status = tool::kExitFailed;
         } else if (!puzzles::loadPuzzleFile(file, loaded, error)) {
             std::fprintf(stderr, "%s: %s\n", kToolName, error.c_str());
             status = tool::kExitFailed;
         } else if (options.command == "info") {
             printInfo(file, loaded);
         } else if (options.command == "check") {
-            if (!checkPuzzle(file, loaded) && status == tool::kExitDone) status = kExitCheckFailed;
+            if (!checkPuzzle(file, loaded) && status == tool::kExitDone)
+                status = kExitCheckFailed;
         } else {
             return runSingle(options, loaded);
         }
@@ -209,13 +216,15 @@ int runLevel(int argc, char** argv) {
     ToolOptions options;
     const tool::ArgumentReader reader = makeReader(options);
     std::vector<std::string> positional;
-    if (const int status = tool::outcomeStatus(reader.read(argc, argv, positional)); status >= 0) return status;
+    if (const int status = tool::outcomeStatus(reader.read(argc, argv, positional)); status >= 0)
+        return status;
     if (!positional.empty()) {
         options.command = positional.front();
         options.files.assign(positional.begin() + 1, positional.end());
     }
     const int arguments = checkArguments(reader, options);
-    if (arguments != tool::kExitDone) return arguments;
+    if (arguments != tool::kExitDone)
+        return arguments;
     return runEach(options);
 }
 

@@ -20,23 +20,30 @@ constexpr int kLargestLevelSide = 200;
 
 bool cellOfType(int type, Cell& cell) {
     switch (type) {
-        case kLevelCellFilled: cell = Cell::Filled; return true;
-        case kLevelCellEmpty: cell = Cell::Empty; return true;
-        case kLevelCellInert: cell = Cell::Inert; return true;
-        default: return false;
+        case kLevelCellFilled:
+            cell = Cell::Filled;
+            return true;
+        case kLevelCellEmpty:
+            cell = Cell::Empty;
+            return true;
+        case kLevelCellInert:
+            cell = Cell::Inert;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool loadSource(std::string_view text, const std::string& name, LoadedPuzzle& loaded, std::string& error) {
     PuzzleSource source;
-    if (!parsePuzzleSource(text, name, source, error)) return false;
+    if (!parsePuzzleSource(text, name, source, error))
+        return false;
     loaded.puzzle = game::solver::nonogramFromSolution(source.width, source.height, source.solution);
     loaded.drawing = source.solution;
     return true;
 }
 
-bool loadCorpus(std::string_view text, const std::string& name, bool isNon, LoadedPuzzle& loaded,
-                std::string& error) {
+bool loadCorpus(std::string_view text, const std::string& name, bool isNon, LoadedPuzzle& loaded, std::string& error) {
     loaded.drawing.reset();
     return isNon ? parseNonClues(text, name, loaded.puzzle, error) : parseNinClues(text, name, loaded.puzzle, error);
 }
@@ -80,12 +87,16 @@ bool parseLevelDocument(std::string_view text, const std::string& name, LoadedPu
 
 bool loadPuzzleFile(const std::filesystem::path& path, LoadedPuzzle& loaded, std::string& error) {
     std::string text;
-    if (!readTextFile(path, text, error)) return false;
+    if (!readTextFile(path, text, error))
+        return false;
     const std::string name = path.string();
     const std::string extension = path.extension().string();
-    if (extension == ".txt") return loadSource(text, name, loaded, error);
-    if (extension == ".xml") return parseLevelDocument(text, name, loaded, error);
-    if (extension == ".non" || extension == ".nin") return loadCorpus(text, name, extension == ".non", loaded, error);
+    if (extension == ".txt")
+        return loadSource(text, name, loaded, error);
+    if (extension == ".xml")
+        return parseLevelDocument(text, name, loaded, error);
+    if (extension == ".non" || extension == ".nin")
+        return loadCorpus(text, name, extension == ".non", loaded, error);
     error = "Level tool: \"" + name + "\" is not a .txt, .xml, .non or .nin file";
     return false;
 }

@@ -17,7 +17,8 @@ constexpr std::string_view kTitlePrefix = "pz_";
 
 std::string_view trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
@@ -29,7 +30,8 @@ std::vector<std::pair<int, std::string_view>> contentLines(std::string_view text
         const size_t end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
         ++number;
-        if (!line.empty() && line.front() != ';') lines.emplace_back(number, line);
+        if (!line.empty() && line.front() != ';')
+            lines.emplace_back(number, line);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
     return lines;
@@ -37,7 +39,8 @@ std::vector<std::pair<int, std::string_view>> contentLines(std::string_view text
 
 bool splitHeader(std::string_view line, std::string_view& key, std::string_view& value) {
     const size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return false;
+    if (colon == std::string_view::npos)
+        return false;
     key = trimmed(line.substr(0, colon));
     value = trimmed(line.substr(colon + 1));
     return true;
@@ -54,10 +57,17 @@ std::string where(const std::string& name, int line) {
 
 bool cellOf(char symbol, Cell& cell) {
     switch (symbol) {
-        case '#': cell = Cell::Filled; return true;
-        case '.': cell = Cell::Empty; return true;
-        case '-': cell = Cell::Inert; return true;
-        default: return false;
+        case '#':
+            cell = Cell::Filled;
+            return true;
+        case '.':
+            cell = Cell::Empty;
+            return true;
+        case '-':
+            cell = Cell::Inert;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -85,8 +95,8 @@ bool readHeader(std::string_view key, std::string_view value, PuzzleSource& puzz
 
 bool readRow(std::string_view line, PuzzleSource& puzzle, std::string& problem) {
     if (puzzle.height > 0 && static_cast<int>(line.size()) != puzzle.width) {
-        problem = "the row is " + std::to_string(line.size()) + " cells wide, the rows above " +
-                  std::to_string(puzzle.width);
+        problem =
+            "the row is " + std::to_string(line.size()) + " cells wide, the rows above " + std::to_string(puzzle.width);
         return false;
     }
     for (const char symbol : line) {
@@ -111,9 +121,10 @@ bool parsePuzzleSource(std::string_view text, const std::string& name, PuzzleSou
         std::string_view key;
         std::string_view value;
         const bool isHeader = splitHeader(line, key, value);
-        if (isHeader && parsed.height > 0) problem = "a setting after the picture rows";
-        const bool good = problem.empty() && (isHeader ? readHeader(key, value, parsed, problem)
-                                                       : readRow(line, parsed, problem));
+        if (isHeader && parsed.height > 0)
+            problem = "a setting after the picture rows";
+        const bool good =
+            problem.empty() && (isHeader ? readHeader(key, value, parsed, problem) : readRow(line, parsed, problem));
         if (!good) {
             error = where(name, number) + problem;
             return false;

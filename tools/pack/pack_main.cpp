@@ -23,20 +23,19 @@ struct PackOptions {
 };
 
 tool::ArgumentReader makeReader(PackOptions& options) {
-    return tool::ArgumentReader(
-        {kToolName, "FOLDER OUT.zip [--password P]",
-         "Packs every file under FOLDER (recursively, in sorted order, with \"/\" paths\n"
-         "and fixed timestamps) into the zip archive OUT.zip, replacing it.\n",
-         ""},
-        {{"--password", "P", "protects every entry with traditional zip encryption",
-          [&options](std::string_view value, std::string& error) {
-              if (value.empty()) {
-                  error = "the password is empty";
-                  return false;
-              }
-              options.password = value;
-              return true;
-          }}});
+    return tool::ArgumentReader({kToolName, "FOLDER OUT.zip [--password P]",
+                                 "Packs every file under FOLDER (recursively, in sorted order, with \"/\" paths\n"
+                                 "and fixed timestamps) into the zip archive OUT.zip, replacing it.\n",
+                                 ""},
+                                {{"--password", "P", "protects every entry with traditional zip encryption",
+                                  [&options](std::string_view value, std::string& error) {
+                                      if (value.empty()) {
+                                          error = "the password is empty";
+                                          return false;
+                                      }
+                                      options.password = value;
+                                      return true;
+                                  }}});
 }
 
 int pack(const PackOptions& options) {
@@ -47,8 +46,8 @@ int pack(const PackOptions& options) {
     }
     std::string error;
     // The archive may be written inside the folder; it never packs itself.
-    if (TAV::writeZipArchive(options.folder, options.archive, options.password, options.archive,
-                             error) != TAV::kZipOk) {
+    if (TAV::writeZipArchive(options.folder, options.archive, options.password, options.archive, error) !=
+        TAV::kZipOk) {
         std::fprintf(stderr, "%s: %s\n", kToolName, error.c_str());
         return tool::kExitFailed;
     }

@@ -42,8 +42,7 @@ bool useWaveBackend(const std::string& wavFile) {
     std::ofstream(config) << "[general]\ndrivers = wave\nsample-type = int16\n"
                              "channels = stereo\nfrequency = 44100\n[wave]\nfile = "
                           << fs::absolute(wavFile).string() << "\n";
-    return setenv("ALSOFT_DRIVERS", "wave", 1) == 0 &&
-           setenv("ALSOFT_CONF", config.c_str(), 1) == 0;
+    return setenv("ALSOFT_DRIVERS", "wave", 1) == 0 && setenv("ALSOFT_CONF", config.c_str(), 1) == 0;
 }
 
 // The repositories holding the group's sound files (the part of each
@@ -100,8 +99,8 @@ int playSound(const play::PlayOptions& options) {
         return fail(lastError);
     }
     catalogue.setVolume(options.group, 100.0f);
-    std::cout << options.group << "/" << options.name << ": " << entry->path << ", "
-              << entry->sound->totalTime() << " s\n";
+    std::cout << options.group << "/" << options.name << ": " << entry->path << ", " << entry->sound->totalTime()
+              << " s\n";
     TC_THREAD* pump = startPumpThread();
     catalogue.play(options.group, options.name);
     waitForEnd(*entry->sound, options.seconds);
@@ -114,8 +113,7 @@ int run(const play::PlayOptions& options) {
     const fs::path resources = fs::absolute(options.resources).lexically_normal();
     const fs::path folder = resources.has_filename() ? resources : resources.parent_path();
     if (!fs::is_directory(folder) || folder.filename() != "Resources") {
-        return fail("--resources must name an existing folder called \"Resources\": " +
-                    folder.string());
+        return fail("--resources must name an existing folder called \"Resources\": " + folder.string());
     }
     if (!options.wavFile.empty() && !useWaveBackend(options.wavFile)) {
         return fail("cannot select OpenAL Soft's wave backend");

@@ -11,7 +11,7 @@ struct PlayOptions {
     std::string resources = "Resources";
     std::string group;
     std::string name;
-    std::string wavFile;  // empty: the sound card
+    std::string wavFile;   // empty: the sound card
     double seconds = 0.0;  // 0: until the sound ends
 };
 

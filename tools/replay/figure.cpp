@@ -32,8 +32,12 @@ std::optional<Figure> figureByName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view figureName(Figure figure) { return wordsOf(figure).name; }
+std::string_view figureName(Figure figure) {
+    return wordsOf(figure).name;
+}
 
-std::string_view figureUnit(Figure figure) { return wordsOf(figure).unit; }
+std::string_view figureUnit(Figure figure) {
+    return wordsOf(figure).unit;
+}
 
 }  // namespace replay

@@ -14,10 +14,10 @@ namespace {
 constexpr long kRepeatGraceNanoseconds = 500'000'000;
 
 volatile std::sig_atomic_t requested = 0;
-timespec firstRequest {};
+timespec firstRequest{};
 
 long nanosecondsSince(const timespec& start) {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return (now.tv_sec - start.tv_sec) * 1'000'000'000L + (now.tv_nsec - start.tv_nsec);
 }

@@ -45,8 +45,8 @@ int judge(int gameResult, const ScriptRunner& runner, const GameProbe& probe, co
         return complain(runner.failureStatus(), script + ": " + runner.failure());
     }
     if (runner.state() == ScriptRunner::State::Running && !runner.closeRequested()) {
-        return complain(kExitExpectation,
-                        script + ": " + lineLabel(runner.currentLine()) + ": the game stopped before this line was done");
+        return complain(kExitExpectation, script + ": " + lineLabel(runner.currentLine()) +
+                                              ": the game stopped before this line was done");
     }
     return kExitDone;
 }

@@ -57,8 +57,8 @@ tool::ToolText replayText() {
 }
 
 tool::Flag folderFlag(const std::string& name, std::string help, std::string& target) {
-    return {name, "DIR", std::move(help), [refusal = name + " needs a folder", &target](std::string_view value,
-                                                                                        std::string& error) {
+    return {name, "DIR", std::move(help),
+            [refusal = name + " needs a folder", &target](std::string_view value, std::string& error) {
                 target = value;
                 error = refusal;
                 return !value.empty();
@@ -69,25 +69,24 @@ tool::Flag folderFlag(const std::string& name, std::string help, std::string& ta
 
 tool::ArgumentReader makeReplayReader(ReplayOptions& options) {
     return tool::ArgumentReader(
-        replayText(),
-        {{"--gl", "",
-          "draw through OpenGL in a real window (under xvfb-run, or\n"
-          "with SDL's offscreen driver, which is chosen when there is\n"
-          "no DISPLAY) so that \"shot\" writes pictures; without it the\n"
-          "game draws nothing and \"shot\" is skipped.",
-          [&options](std::string_view, std::string&) {
-              options.gl = true;
-              return true;
-          }},
-         folderFlag("--user",
-                    "the per-user folder of the game's profiles (default: a fresh\n"
-                    "temporary folder, removed at the end).",
-                    options.user),
-         folderFlag("--resources",
-                    "the Resources folder, or the run folder holding it\n"
-                    "(default: the one beside this program).",
-                    options.resources),
-         folderFlag("--shots", "where \"shot\" writes its PNG files (default: here).", options.shots)});
+        replayText(), {{"--gl", "",
+                        "draw through OpenGL in a real window (under xvfb-run, or\n"
+                        "with SDL's offscreen driver, which is chosen when there is\n"
+                        "no DISPLAY) so that \"shot\" writes pictures; without it the\n"
+                        "game draws nothing and \"shot\" is skipped.",
+                        [&options](std::string_view, std::string&) {
+                            options.gl = true;
+                            return true;
+                        }},
+                       folderFlag("--user",
+                                  "the per-user folder of the game's profiles (default: a fresh\n"
+                                  "temporary folder, removed at the end).",
+                                  options.user),
+                       folderFlag("--resources",
+                                  "the Resources folder, or the run folder holding it\n"
+                                  "(default: the one beside this program).",
+                                  options.resources),
+                       folderFlag("--shots", "where \"shot\" writes its PNG files (default: here).", options.shots)});
 }
 
 std::string takeScript(const std::vector<std::string>& positional, ReplayOptions& options) {

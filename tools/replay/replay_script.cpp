@@ -54,6 +54,7 @@ public:
 
     size_t size() const { return words_.size(); }
     const std::string& operator[](size_t index) const { return words_[index]; }
+
 private:
     std::vector<std::string> words_;
 };
@@ -101,8 +102,7 @@ private:
         int64_t value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size() || value < least || value > most) {
-            complain("\"" + word + "\" is not a number from " + std::to_string(least) + " to " +
-                     std::to_string(most));
+            complain("\"" + word + "\" is not a number from " + std::to_string(least) + " to " + std::to_string(most));
             return least;
         }
         return value;
@@ -396,9 +396,7 @@ private:
         return (this->*(reader->second))(words);
     }
 
-    static std::string_view withoutComment(std::string_view line) {
-        return line.substr(0, line.find('#'));
-    }
+    static std::string_view withoutComment(std::string_view line) { return line.substr(0, line.find('#')); }
 
     std::string complaint_;
 };

@@ -42,7 +42,7 @@ enum class CommandKind {
     ExpectFigure,  // figure; relative: within amount % of text, else at most amount
     Settle,        // amount: live sound sources; frames: the real-time timeout
     Quit,
-    Repeat,        // amount; read only: the lines up to its end are unrolled
+    Repeat,  // amount; read only: the lines up to its end are unrolled
     EndRepeat
 };
 

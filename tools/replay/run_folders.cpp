@@ -45,7 +45,8 @@ std::string RunFolders::prepare(const ReplayOptions& options) {
 // The game starts in the folder that holds "Resources".
 std::string RunFolders::findStart(const std::string& resources) {
     std::error_code error;
-    const fs::path given = resources.empty() ? tool::programFolder() / kResourcesFolder : fs::absolute(resources, error);
+    const fs::path given =
+        resources.empty() ? tool::programFolder() / kResourcesFolder : fs::absolute(resources, error);
     if (given.filename() == kResourcesFolder && fs::is_directory(given, error)) {
         start_ = given.parent_path();
         return {};
@@ -82,7 +83,8 @@ void RunFolders::exportEnvironment(bool gl) const {
         std::error_code error;
         setenv("XDG_RUNTIME_DIR", fs::temp_directory_path(error).c_str(), 1);
     }
-    if (gl && tool::environmentUnset("DISPLAY") && tool::environmentUnset("WAYLAND_DISPLAY") && tool::environmentUnset("SDL_VIDEODRIVER")) {
+    if (gl && tool::environmentUnset("DISPLAY") && tool::environmentUnset("WAYLAND_DISPLAY") &&
+        tool::environmentUnset("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
 }

@@ -143,8 +143,7 @@ ScriptRunner::Progress ScriptRunner::advanceCountdown(const ScriptCommand& comma
     if (framesLeft_-- > 0) {
         return Progress::Busy;
     }
-    return fail(lineLabel(command.line) + ": the game did not stop after the close request",
-                kExitExpectation);
+    return fail(lineLabel(command.line) + ": the game did not stop after the close request", kExitExpectation);
 }
 
 ScriptRunner::Progress ScriptRunner::checkWindow(const ScriptCommand& command) {
@@ -157,8 +156,8 @@ ScriptRunner::Progress ScriptRunner::checkWindow(const ScriptCommand& command) {
             return Progress::Busy;
         }
         return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" did not " +
-                        (command.open ? "open" : "close") + " within " + std::to_string(command.frames) +
-                        " frames" + openList(),
+                        (command.open ? "open" : "close") + " within " + std::to_string(command.frames) + " frames" +
+                        openList(),
                     kExitExpectation);
     }
     if (open == command.open) {
@@ -180,8 +179,7 @@ ScriptRunner::Progress ScriptRunner::checkErrors() {
     if (errors.empty()) {
         return Progress::Done;
     }
-    return fail(lineLabel(currentLine()) + ": expected no engine error, got " + joined(errors, "; "),
-                kExitExpectation);
+    return fail(lineLabel(currentLine()) + ": expected no engine error, got " + joined(errors, "; "), kExitExpectation);
 }
 
 ScriptRunner::Progress ScriptRunner::finishShot() {
@@ -228,8 +226,7 @@ void ScriptRunner::planClick(TAV::TS_POINT at) {
 ScriptRunner::Progress ScriptRunner::planSolve(const ScriptCommand& command) {
     const std::vector<Stroke> strokes = target_.solutionStrokes();
     if (strokes.empty()) {
-        return fail(lineLabel(command.line) + ": no level with a closed filled cell is being played",
-                    kExitExpectation);
+        return fail(lineLabel(command.line) + ": no level with a closed filled cell is being played", kExitExpectation);
     }
     for (const Stroke& stroke : strokes) {
         planDrag(stroke.from, stroke.to, kLeftButton);
@@ -322,14 +319,13 @@ ScriptRunner::Progress ScriptRunner::checkFigure(const ScriptCommand& command) {
     const std::string unit(figureUnit(command.figure));
     const std::string found = lineLabel(command.line) + ": " + name + " is " + std::to_string(value) + " " + unit;
     if (!command.relative) {
-        return value <= command.amount ? Progress::Done
-                                       : fail(found + ", more than " + std::to_string(command.amount),
-                                              kExitExpectation);
+        return value <= command.amount
+                   ? Progress::Done
+                   : fail(found + ", more than " + std::to_string(command.amount), kExitExpectation);
     }
     const auto reference = measured_.find(command.text);
     if (reference == measured_.end()) {
-        return fail(lineLabel(command.line) + ": nothing was measured as \"" + command.text + "\"",
-                    kExitExpectation);
+        return fail(lineLabel(command.line) + ": nothing was measured as \"" + command.text + "\"", kExitExpectation);
     }
     const int64_t allowed = reference->second * command.amount / kWholeInPercent;
     if (value >= reference->second - allowed && value <= reference->second + allowed) {

@@ -8,8 +8,7 @@ using TAV::platform::Event;
 using TAV::platform::HeadlessPlatform;
 using TAV::platform::WindowMode;
 
-ScriptedPlatform::ScriptedPlatform(std::unique_ptr<TAV::platform::Platform> display)
-    : display_(std::move(display)) {}
+ScriptedPlatform::ScriptedPlatform(std::unique_ptr<TAV::platform::Platform> display) : display_(std::move(display)) {}
 
 bool ScriptedPlatform::createWindow(const std::string& titleUtf8, const WindowMode& mode) {
     HeadlessPlatform::createWindow(titleUtf8, mode);

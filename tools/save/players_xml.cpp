@@ -17,8 +17,7 @@ constexpr int kXmlWrong = -1;
 
 }  // namespace
 
-void writePlayersXml(const SaveContents& contents, const SaveFormat& format,
-                     pugi::xml_document& document) {
+void writePlayersXml(const SaveContents& contents, const SaveFormat& format, pugi::xml_document& document) {
     pugi::xml_node root = document.append_child("players");
     if (contents.currentName) {
         root.append_attribute("current").set_value(utf16ToUtf8(*contents.currentName).c_str());
@@ -32,8 +31,8 @@ void writePlayersXml(const SaveContents& contents, const SaveFormat& format,
     }
 }
 
-int readPlayersXml(const pugi::xml_document& document, const SaveFormat& format,
-                   SaveContents& contents, std::string& error) {
+int readPlayersXml(const pugi::xml_document& document, const SaveFormat& format, SaveContents& contents,
+                   std::string& error) {
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != "players") {
         error = "the document element is not \"players\"";

@@ -13,11 +13,10 @@
 
 namespace save_tool {
 
-void writePlayersXml(const TAV::SaveContents& contents, const TAV::SaveFormat& format,
-                     pugi::xml_document& document);
+void writePlayersXml(const TAV::SaveContents& contents, const TAV::SaveFormat& format, pugi::xml_document& document);
 
 // 1 read; -1 when the document is not a "players" document (error says why).
-int readPlayersXml(const pugi::xml_document& document, const TAV::SaveFormat& format,
-                   TAV::SaveContents& contents, std::string& error);
+int readPlayersXml(const pugi::xml_document& document, const TAV::SaveFormat& format, TAV::SaveContents& contents,
+                   std::string& error);
 
 }  // namespace save_tool

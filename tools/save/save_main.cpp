@@ -75,8 +75,8 @@ int dump(const ToolOptions& options) {
     SaveContents contents;
     const DecodeReport report = decodeSave(bytes, options.format, &game::GG_PLAYER::create, contents);
     if (report.usedOtherLayout) {
-        std::fprintf(stderr, "%s: \"%s\" fits the layout of save version %d, read with it\n", kToolName,
-                     path.c_str(), report.layout.version);
+        std::fprintf(stderr, "%s: \"%s\" fits the layout of save version %d, read with it\n", kToolName, path.c_str(),
+                     report.layout.version);
     }
     pugi::xml_document document;
     save_tool::writePlayersXml(contents, report.layout, document);
@@ -95,8 +95,8 @@ int restore(const ToolOptions& options) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(options.files[0].c_str());
     if (!parsed) {
-        std::fprintf(stderr, "%s: \"%s\": %s at byte %lld\n", kToolName, options.files[0].c_str(),
-                     parsed.description(), static_cast<long long>(parsed.offset));
+        std::fprintf(stderr, "%s: \"%s\": %s at byte %lld\n", kToolName, options.files[0].c_str(), parsed.description(),
+                     static_cast<long long>(parsed.offset));
         return tool::kExitFailed;
     }
     SaveContents contents;

@@ -79,8 +79,7 @@ bool applySelection(GG_GAMEPLAY& scene, const std::string& text) {
         return false;
     }
     const int tool = parts.size() == 5 ? parseInt(parts[4]) : kToolFill;
-    scene.process.ApplySelection(parseInt(parts[0]), parseInt(parts[1]), parseInt(parts[2]), parseInt(parts[3]),
-                                 tool);
+    scene.process.ApplySelection(parseInt(parts[0]), parseInt(parts[1]), parseInt(parts[2]), parseInt(parts[3]), tool);
     return true;
 }
 

@@ -56,7 +56,8 @@ public:
             return "no window (is a display or SDL's offscreen driver available?)";
         }
         device_ = createRenderDevice();
-        if (dynamic_cast<TC_RENDER_GL*>(device_) == nullptr || device_->init(nullptr, kNearPlane, kFarPlaneDerived) != 1) {
+        if (dynamic_cast<TC_RENDER_GL*>(device_) == nullptr ||
+            device_->init(nullptr, kNearPlane, kFarPlaneDerived) != 1) {
             return "no OpenGL device";
         }
         device_->setMode(view::kScreenWidth, view::kScreenHeight, false, false);

@@ -78,12 +78,13 @@ std::vector<tool::Flag> drawingFlags(ViewOptions& options) {
                  "a nine-slice description (its root element's \"ul\" ... \"dr\"\n"
                  "attributes), drawn W x H pixels at the centre of the screen.",
                  ViewMode::NineSlice, description, options),
-        numberFlag("--size", "W H", "the size of --nine-slice in pixels.", "", [&options](const std::string& value) {
-            const std::size_t gap = value.find(' ');
-            options.width = TAV::parseFloat(value.substr(0, gap));
-            options.height = TAV::parseFloat(value.substr(gap + 1));
-            return true;
-        }),
+        numberFlag("--size", "W H", "the size of --nine-slice in pixels.", "",
+                   [&options](const std::string& value) {
+                       const std::size_t gap = value.find(' ');
+                       options.width = TAV::parseFloat(value.substr(0, gap));
+                       options.height = TAV::parseFloat(value.substr(gap + 1));
+                       return true;
+                   }),
         modeFlag("--text", "TEXT",
                  "UTF-8 text in the font NAME of the catalogue\n"
                  "\"data/share/font fonts.xml\", aligned by hot spot N at the\n"
@@ -101,7 +102,8 @@ std::vector<tool::Flag> drawingFlags(ViewOptions& options) {
                  "particles alive then are drawn.",
                  ViewMode::Particles, description, options),
         numberFlag("--seconds", "S", "simulated seconds before particles, a window or a level are drawn.",
-                   "--seconds takes a time of 0 or more", [&options](const std::string& value) {
+                   "--seconds takes a time of 0 or more",
+                   [&options](const std::string& value) {
                        options.secondsGiven = true;
                        options.seconds = TAV::parseFloat(value);
                        return options.seconds >= 0.0f;
@@ -125,7 +127,8 @@ std::vector<tool::Flag> windowFlags(ViewOptions& options) {
         numberFlag("--progress", "F",
                    "with --window: every progress bar, animation bar and\n"
                    "simple slider shows the fraction F (0..1).",
-                   "--progress takes a fraction 0..1", [&options](const std::string& value) {
+                   "--progress takes a fraction 0..1",
+                   [&options](const std::string& value) {
                        options.progress = TAV::parseFloat(value);
                        return options.progress >= 0.0f && options.progress <= 1.0f;
                    }),
@@ -162,8 +165,8 @@ std::vector<tool::Flag> viewFlags(ViewOptions& options) {
                              "program). Every folder and zip archive in it is loaded as a\n"
                              "repository.",
                              options.resources));
-    flags.push_back(textFlag("--password", "TEXT", "password of the zip archives (default: the build's).",
-                             options.password));
+    flags.push_back(
+        textFlag("--password", "TEXT", "password of the zip archives (default: the build's).", options.password));
     return flags;
 }
 

@@ -17,8 +17,8 @@ struct ViewOptions {
     float seconds = 0.0f;     // simulated time before particles or a window are drawn
     bool secondsGiven = false;
     std::vector<std::string> selections;  // --open: "r,c,r,c[,tool]" applied to a level in order
-    std::string typed;        // UTF-8 text typed into a window's first line box
-    float progress = -1.0f;   // fraction a window's value controls show; negative: as described
+    std::string typed;                    // UTF-8 text typed into a window's first line box
+    float progress = -1.0f;               // fraction a window's value controls show; negative: as described
     bool checkTextures = false;
     int frame = 0;
     float width = 0.0f;

@@ -20,7 +20,8 @@ constexpr const char* kResourcesFolder = "Resources";
 }  // namespace
 
 void prepareDisplayEnvironment() {
-    if (tool::environmentUnset("DISPLAY") && tool::environmentUnset("WAYLAND_DISPLAY") && tool::environmentUnset("SDL_VIDEODRIVER")) {
+    if (tool::environmentUnset("DISPLAY") && tool::environmentUnset("WAYLAND_DISPLAY") &&
+        tool::environmentUnset("SDL_VIDEODRIVER")) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     if (tool::environmentUnset("XDG_RUNTIME_DIR")) {
@@ -63,11 +64,11 @@ int loadEveryRepository(TAV::TC_REPOSITORY& repository, const std::string& passw
     std::error_code error;
     // Links inside are not descended: one to "/" or to a parent would walk the
     // whole disk or loop; the repository refuses the ones that leave anyway.
-    for (fs::recursive_directory_iterator entry(root, fs::directory_options::none, error), end;
-         !error && entry != end; entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(root, fs::directory_options::none, error), end; !error && entry != end;
+         entry.increment(error)) {
         const std::string relative = fs::relative(entry->path(), root, error).generic_string();
-        const bool archive = entry->is_regular_file(error) &&
-                             fileSystem->archiveSignature(entry->path().string()) == TAV::kZipSignature;
+        const bool archive =
+            entry->is_regular_file(error) && fileSystem->archiveSignature(entry->path().string()) == TAV::kZipSignature;
         if (entry->is_directory(error) || archive) {
             loaded += repository.loadRepository(relative.c_str(), archive ? password.c_str() : nullptr) == 1;
         }

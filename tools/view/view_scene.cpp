@@ -89,17 +89,17 @@ std::string drawFrame(const std::string& out, const std::function<void()>& draw)
 
 std::string drawView(const ViewOptions& options) {
     switch (options.mode) {
-    case ViewMode::Sprite:
-        return drawSprite(options);
-    case ViewMode::NineSlice:
-        return drawNineSlice(options);
-    case ViewMode::Text:
-        return drawText(options);
-    case ViewMode::Particles:
-        return drawParticles(options);
-    case ViewMode::Window:  // drawWindow's, for its texture report
-    case ViewMode::None:
-        break;
+        case ViewMode::Sprite:
+            return drawSprite(options);
+        case ViewMode::NineSlice:
+            return drawNineSlice(options);
+        case ViewMode::Text:
+            return drawText(options);
+        case ViewMode::Particles:
+            return drawParticles(options);
+        case ViewMode::Window:  // drawWindow's, for its texture report
+        case ViewMode::None:
+            break;
     }
     return "nothing to draw";
 }

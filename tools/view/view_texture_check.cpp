@@ -16,8 +16,8 @@ using namespace TAV;
 
 // Every attribute of the control description format that names a picture.
 constexpr std::array<std::string_view, 19> kPictureAttributes{
-    "TEXTURE", "FONT_TEXTURE", "TX_PANEL", "TX_BTN", "TX_1_1", "TX_1_2", "TX_1_3",
-    "TX_2_1", "TX_2_2", "TX_2_3", "TX_3_1", "TX_3_2", "TX_3_3", "LIST_TEXTURE",
+    "TEXTURE",       "FONT_TEXTURE",     "TX_PANEL",    "TX_BTN",   "TX_1_1", "TX_1_2", "TX_1_3",
+    "TX_2_1",        "TX_2_2",           "TX_2_3",      "TX_3_1",   "TX_3_2", "TX_3_3", "LIST_TEXTURE",
     "PANEL_TEXTURE", "SLIDER12_TEXTURE", "ROW_TEXTURE", "PROGRESS", "RUNNER"};
 
 std::string describe(pugi::xml_node control) {

@@ -62,7 +62,8 @@ bool typeIntoFirstLineBox(G_WINDOW_MANAGER& manager, const G_WINDOW& window, con
     }
     const TS_TRANSFORM world = box->transform.world();
     tcINPUT->endUpdate();
-    tcINPUT->mouseMove(static_cast<int>(std::lround(world.position.x)), static_cast<int>(std::lround(world.position.y)));
+    tcINPUT->mouseMove(static_cast<int>(std::lround(world.position.x)),
+                       static_cast<int>(std::lround(world.position.y)));
     manager.pointerMove();
     strike(manager, kMouseLeft, {});
     for (const char16_t character : utf8ToUtf16(text)) {

@@ -15,8 +15,8 @@ using Handler = TS_GUI_EVENT* (TC_GUI_OBJECT::*)();
 enum class SiblingReset { EarlierOnly, AllOthers };
 
 bool takesFocus(int eventCode) {
-    return eventCode == kGuiEventFocus || eventCode == kGuiEventPressed ||
-           eventCode == kGuiEventClicked || eventCode == kGuiEventFocusOther;
+    return eventCode == kGuiEventFocus || eventCode == kGuiEventPressed || eventCode == kGuiEventClicked ||
+           eventCode == kGuiEventFocusOther;
 }
 
 void storePointer(TC_GUI_OBJECT& control) {

@@ -30,8 +30,7 @@ TS_POINT GuiTexture::size() const {
     return tcRENDER != nullptr ? tcRENDER->textureSize(texture()) : TS_POINT{};
 }
 
-void buildQuad(TC_MESH& mesh, TC_TEXTURE* texture, float width, float height, TS_TRANSFORM* parent,
-               int hotSpot) {
+void buildQuad(TC_MESH& mesh, TC_TEXTURE* texture, float width, float height, TS_TRANSFORM* parent, int hotSpot) {
     const TextureRegion whole;
     if (mesh.setRegion(texture, width, height, &whole) != 1) {
         mesh.makeQuad();

@@ -28,9 +28,9 @@ public:
     // Takes one reference the first time; later calls keep the one held.
     TC_TEXTURE* acquire();
     // Takes the texture reference and hands it to a built mesh; false while
-// the mesh is still to be built.
-bool rebindQuad(GuiTexture& texture, TC_MESH* mesh);
-// Hands the reference back; the texture becomes null.
+    // the mesh is still to be built.
+    bool rebindQuad(GuiTexture& texture, TC_MESH* mesh);
+    // Hands the reference back; the texture becomes null.
     void release();
     // Held texture, else the renderer's default texture.
     TC_TEXTURE* texture() const;
@@ -45,8 +45,7 @@ private:
 
 // A quad of the texture, width x height, with its own transform under
 // `parent`, anchored by the hot spot.
-void buildQuad(TC_MESH& mesh, TC_TEXTURE* texture, float width, float height, TS_TRANSFORM* parent,
-               int hotSpot);
+void buildQuad(TC_MESH& mesh, TC_TEXTURE* texture, float width, float height, TS_TRANSFORM* parent, int hotSpot);
 // The same quad as a new mesh of the held texture.
 std::unique_ptr<TC_MESH> makeQuadMesh(const GuiTexture& texture, float width, float height, TS_TRANSFORM* parent,
                                       int hotSpot);

@@ -106,8 +106,8 @@ void TC_BASESLIDER::dragKnob() {
     if (length <= 0.0f) {
         return;
     }
-    const float along = ((pointerX - world.position.x - start.x) * dx + (pointerY - world.position.y - start.y) * dy) /
-                        length;
+    const float along =
+        ((pointerX - world.position.x - start.x) * dx + (pointerY - world.position.y - start.y) * dy) / length;
     const float clamped = std::clamp(along, 0.0f, length);
     partFrames[kKnob].setPosition(start.x + dx * clamped / length, start.y + dy * clamped / length);
 }

@@ -16,8 +16,8 @@ TC_GUI_ANIMATION_BAR::TC_GUI_ANIMATION_BAR(int controlId, TC_TEXTURE* texture, i
       frames(std::max(frameCount, 1)),
       texture_(texture) {
     const TS_POINT size = tcRENDER != nullptr ? tcRENDER->textureSize(texture) : TS_POINT{};
-    buildQuad(mesh, texture != nullptr ? texture : rendererDefaultTexture(),
-              static_cast<float>(size.x / columns), static_cast<float>(size.y / rows), &transform, kHotSpotCenter);
+    buildQuad(mesh, texture != nullptr ? texture : rendererDefaultTexture(), static_cast<float>(size.x / columns),
+              static_cast<float>(size.y / rows), &transform, kHotSpotCenter);
     refresh();
 }
 

@@ -13,8 +13,7 @@ constexpr int kWholeTrack = 1;
 
 }  // namespace
 
-TC_GUI_CHECKBOX_IOS::TC_GUI_CHECKBOX_IOS(int controlId, std::string trackTextureName,
-                                         std::string knobTextureName)
+TC_GUI_CHECKBOX_IOS::TC_GUI_CHECKBOX_IOS(int controlId, std::string trackTextureName, std::string knobTextureName)
     : TC_GUI_CHECKBOX_INTERFACE(controlId),
       trackTexture_(std::move(trackTextureName)),
       knobTexture_(std::move(knobTextureName)) {

@@ -5,8 +5,7 @@
 
 namespace TAV {
 
-TC_GUI_LABEL::TC_GUI_LABEL(int controlId, pugi::xml_node fontElement, TC_TEXTURE* pageTexture,
-                           std::string labelText)
+TC_GUI_LABEL::TC_GUI_LABEL(int controlId, pugi::xml_node fontElement, TC_TEXTURE* pageTexture, std::string labelText)
     : TC_GUI_OBJECT(controlId), text(std::move(labelText)), pageTexture_(pageTexture) {
     kind = kGuiKindLabel;
     font.create(fontElement, pageTexture, kFontBufferCapacity);

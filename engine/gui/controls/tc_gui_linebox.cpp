@@ -109,8 +109,8 @@ void TC_GUI_LINEBOX::draw() {
     pen.position.x += static_cast<float>(wideLineOffsetX(alignment, font->lineWidth(text)));
     font->drawWideText(pen, kHotSpotMiddleLeft, u"%s", text);
     if (caretVisible) {
-        pen.position.x += static_cast<float>(font->lineWidth(std::u16string_view(text).substr(0, caret))) -
-                          kCaretOffset;
+        pen.position.x +=
+            static_cast<float>(font->lineWidth(std::u16string_view(text).substr(0, caret))) - kCaretOffset;
         font->drawWideText(pen, kHotSpotMiddleLeft, kCaretGlyph);
     }
 }
@@ -193,8 +193,8 @@ void TC_GUI_LINEBOX::acquireResources() {
     font = loadControlFont(fontName_, page, kFontBufferCapacity);
     font->setColor(color);
     const TS_POINT size = boxTexture_.size();
-    boxMesh = makeQuadMesh(boxTexture_, static_cast<float>(size.x), static_cast<float>(size.y), &transform,
-                           kHotSpotCenter);
+    boxMesh =
+        makeQuadMesh(boxTexture_, static_cast<float>(size.x), static_cast<float>(size.y), &transform, kHotSpotCenter);
     layoutTypingArea();
     setAlignment(kHotSpotMiddleLeft);
 }

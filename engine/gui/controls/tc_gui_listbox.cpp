@@ -38,8 +38,7 @@ TS_GUI_EVENT* TC_GUI_LISTBOX::onPointerMove() {
 }
 
 TS_GUI_EVENT* TC_GUI_LISTBOX::onPress() {
-    if (font == nullptr || !active || !leftButtonPressed() || !hitArea.contains(pointerX, pointerY) ||
-        rowHeight <= 0) {
+    if (font == nullptr || !active || !leftButtonPressed() || !hitArea.contains(pointerX, pointerY) || rowHeight <= 0) {
         return nullptr;
     }
     const float offset = panel->getHeight() * 0.5f + (pointerY - transform.world().position.y);

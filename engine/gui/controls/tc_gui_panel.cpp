@@ -3,8 +3,7 @@
 
 namespace TAV {
 
-TC_GUI_PANEL::TC_GUI_PANEL(int controlId, std::string textureName)
-    : GuiQuadControl(controlId, std::move(textureName)) {
+TC_GUI_PANEL::TC_GUI_PANEL(int controlId, std::string textureName) : GuiQuadControl(controlId, std::move(textureName)) {
     kind = kGuiKindPanel;
 }
 

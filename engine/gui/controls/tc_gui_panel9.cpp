@@ -70,8 +70,8 @@ void TC_GUI_PANEL9::buildPieces() {
     for (int piece = 0; piece < kPieceCount; ++piece) {
         const TS_POINT size = textures_[piece].size();
         meshes[piece] = std::make_unique<TC_MESH>();
-        buildQuad(*meshes[piece], textures_[piece].texture(), static_cast<float>(size.x),
-                  static_cast<float>(size.y), &transform, kHotSpotCenter);
+        buildQuad(*meshes[piece], textures_[piece].texture(), static_cast<float>(size.x), static_cast<float>(size.y),
+                  &transform, kHotSpotCenter);
         meshes[piece]->setRenderState(meshes[piece]->renderState() | pieceWrap(piece));
     }
     // The corners bound the centre on both axes, so their sizes are the
@@ -110,10 +110,10 @@ void TC_GUI_PANEL9::placePiece(int piece, float x, float y, int hotSpot) {
 }
 
 void TC_GUI_PANEL9::layout() {
-    const float centreWidth = static_cast<float>(width) - meshes[kUpperLeft]->quadWidth() -
-                              meshes[kUpperRight]->quadWidth();
-    const float centreHeight = static_cast<float>(height) - meshes[kUpperLeft]->quadHeight() -
-                               meshes[kLowerLeft]->quadHeight();
+    const float centreWidth =
+        static_cast<float>(width) - meshes[kUpperLeft]->quadWidth() - meshes[kUpperRight]->quadWidth();
+    const float centreHeight =
+        static_cast<float>(height) - meshes[kUpperLeft]->quadHeight() - meshes[kLowerLeft]->quadHeight();
     fitPiece(kCentre, centreWidth, centreHeight);
     fitPiece(kUpperEdge, centreWidth, meshes[kUpperEdge]->quadHeight());
     fitPiece(kLowerEdge, centreWidth, meshes[kLowerEdge]->quadHeight());

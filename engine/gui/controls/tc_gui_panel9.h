@@ -17,7 +17,15 @@ public:
     static constexpr int kPieceCount = 9;
     // Row by row from the upper left.
     enum Piece : int {
-        kUpperLeft, kUpperEdge, kUpperRight, kLeftEdge, kCentre, kRightEdge, kLowerLeft, kLowerEdge, kLowerRight
+        kUpperLeft,
+        kUpperEdge,
+        kUpperRight,
+        kLeftEdge,
+        kCentre,
+        kRightEdge,
+        kLowerLeft,
+        kLowerEdge,
+        kLowerRight
     };
 
     TC_GUI_PANEL9(int controlId, const std::array<std::string, kPieceCount>& textureNames);

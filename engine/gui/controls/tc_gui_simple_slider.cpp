@@ -76,8 +76,8 @@ void TC_GUI_SIMPLE_SLIDER::draw() {
     trackMesh->drawMesh();
     const float width = trackMesh->quadWidth();
     const float height = trackMesh->quadHeight();
-    const float filled = width > 0.0f ? std::clamp((knobMesh->transform()->position.x + width / 2.0f) / width, 0.0f, 1.0f)
-                                      : 0.0f;
+    const float filled =
+        width > 0.0f ? std::clamp((knobMesh->transform()->position.x + width / 2.0f) / width, 0.0f, 1.0f) : 0.0f;
     const float halfU = 1.0f / kTrackHalves;
     trackMesh->resizeQuad(width * filled, height);
     trackMesh->setQuadCoordinates(TextureRegion{halfU, 0.0f, halfU + halfU * filled, 1.0f});

@@ -20,8 +20,8 @@ public:
     bool contains(float x, float y) const;
 
     int shape = kHitNone;
-    float firstSize = 0.0f;   // radius, or rectangle width
-    float secondSize = 0.0f;  // rectangle height
+    float firstSize = 0.0f;                   // radius, or rectangle width
+    float secondSize = 0.0f;                  // rectangle height
     const TS_TRANSFORM* transform = nullptr;  // not owned
 
 private:

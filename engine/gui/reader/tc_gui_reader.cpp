@@ -83,8 +83,7 @@ std::unique_ptr<TC_GUI_OBJECT> readControl(pugi::xml_node element) {
         return nullptr;
     }
     if (const char* missing = missingAttribute(element, *type)) {
-        reportError(std::string("GUI: a \"") + element.name() + "\" control lacks \"" + missing +
-                    "\" and is skipped");
+        reportError(std::string("GUI: a \"") + element.name() + "\" control lacks \"" + missing + "\" and is skipped");
         return nullptr;
     }
     const NestingLevel level;

@@ -51,7 +51,9 @@ int readInterval(pugi::xml_attribute attribute, int current) {
     return value;
 }
 
-bool withinTurnOffset(float value) { return std::fabs(value) <= kLargestTurnOffset; }
+bool withinTurnOffset(float value) {
+    return std::fabs(value) <= kLargestTurnOffset;
+}
 
 bool isMouseButton(int key) {
     return key == kMouseButtonLeft || key == kMouseButtonRight;
@@ -73,8 +75,8 @@ SlideRect readSlideRect(pugi::xml_attribute attribute) {
     const std::vector<std::string> numbers = split(readText(attribute), ' ');
     if (numbers.size() < kSlideRectNumbers) {
         if (attribute) {
-            reportError("Paged grid: \"slide_rect\" needs four numbers, got \"" +
-                        std::string(readText(attribute)) + "\"; swiping is off");
+            reportError("Paged grid: \"slide_rect\" needs four numbers, got \"" + std::string(readText(attribute)) +
+                        "\"; swiping is off");
         }
         return SlideRect{};
     }
@@ -98,20 +100,25 @@ G_PAGES_ITEM* gPages::item(int index) const {
 
 int gPages::message(int code, int a, int, int, void*) {
     switch (code) {
-    case kMessageUpdate: return update();
-    case kMessageDraw:
-        draw();
-        return 0;
-    case kPagesMessagePress: return onPress(a);
-    case kPagesMessageRelease: return onRelease(a);
-    case kPagesMessagePointerMove: return onPointerMove();
-    case kItemMessageLoadResources:
-        loadResources();
-        return 1;
-    case kItemMessageReleaseResources:
-        releaseResources();
-        return 1;
-    default: return 0;
+        case kMessageUpdate:
+            return update();
+        case kMessageDraw:
+            draw();
+            return 0;
+        case kPagesMessagePress:
+            return onPress(a);
+        case kPagesMessageRelease:
+            return onRelease(a);
+        case kPagesMessagePointerMove:
+            return onPointerMove();
+        case kItemMessageLoadResources:
+            loadResources();
+            return 1;
+        case kItemMessageReleaseResources:
+            releaseResources();
+            return 1;
+        default:
+            return 0;
     }
 }
 

@@ -31,34 +31,40 @@ int G_PAGES_ITEM::onPointerMove() {
 
 int G_PAGES_ITEM::message(int code, int a, int b, int, void* data) {
     switch (code) {
-    case kMessageUpdate:
-        // Items never leave the grid's list by themselves.
-        update();
-        return kBotKeep;
-    case kMessageDraw:
-        draw();
-        return 0;
-    case kItemMessageSetPosition:
-        transform.setPosition(static_cast<float>(a), static_cast<float>(b));
-        return 1;
-    case kItemMessageGetWidth: return getWidth();
-    case kItemMessageGetHeight: return getHeight();
-    case kItemMessageSetParent:
-        transform.parent = static_cast<TS_TRANSFORM*>(data);
-        return 1;
-    case kItemMessagePress: return onPress(a);
-    case kItemMessageRelease: return onRelease(a);
-    case kItemMessagePointerMove: return onPointerMove();
-    case kItemMessageLoadResources:
-        loadResources();
-        return 1;
-    case kItemMessageReleaseResources:
-        releaseResources();
-        return 1;
-    case kItemMessagePagesEvent:
-        onPagesEvent();
-        return 1;
-    default: return 0;
+        case kMessageUpdate:
+            // Items never leave the grid's list by themselves.
+            update();
+            return kBotKeep;
+        case kMessageDraw:
+            draw();
+            return 0;
+        case kItemMessageSetPosition:
+            transform.setPosition(static_cast<float>(a), static_cast<float>(b));
+            return 1;
+        case kItemMessageGetWidth:
+            return getWidth();
+        case kItemMessageGetHeight:
+            return getHeight();
+        case kItemMessageSetParent:
+            transform.parent = static_cast<TS_TRANSFORM*>(data);
+            return 1;
+        case kItemMessagePress:
+            return onPress(a);
+        case kItemMessageRelease:
+            return onRelease(a);
+        case kItemMessagePointerMove:
+            return onPointerMove();
+        case kItemMessageLoadResources:
+            loadResources();
+            return 1;
+        case kItemMessageReleaseResources:
+            releaseResources();
+            return 1;
+        case kItemMessagePagesEvent:
+            onPagesEvent();
+            return 1;
+        default:
+            return 0;
     }
 }
 

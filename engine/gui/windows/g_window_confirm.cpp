@@ -11,10 +11,17 @@ G_WINDOW_CONFIRM::G_WINDOW_CONFIRM(pugi::xml_node description)
 int G_WINDOW_CONFIRM::onControlEvent(int id) {
     int answer = kAnswerThird;
     switch (id) {
-    case kConfirmYesId: answer = kAnswerYes; break;
-    case kConfirmNoId: answer = kAnswerNo; break;
-    case kConfirmThirdId: answer = kAnswerThird; break;
-    default: return 0;
+        case kConfirmYesId:
+            answer = kAnswerYes;
+            break;
+        case kConfirmNoId:
+            answer = kAnswerNo;
+            break;
+        case kConfirmThirdId:
+            answer = kAnswerThird;
+            break;
+        default:
+            return 0;
     }
     callIfSet(resultCallback, answer == kAnswerYes);
     callIfSet(answerCallback, answer);

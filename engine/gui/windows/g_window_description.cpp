@@ -17,9 +17,8 @@ struct NamedValue {
 };
 
 constexpr NamedValue kShowTypes[] = {
-    {"SH_MOMENTAL", kShowMomental}, {"SH_FADE", kShowFade},
-    {"SH_MOVE_UP", kShowMoveUp},    {"SH_MOVE_DOWN", kShowMoveDown},
-    {"SH_MOVE_LEFT", kShowMoveLeft}, {"SH_MOVE_RIGHT", kShowMoveRight},
+    {"SH_MOMENTAL", kShowMomental},  {"SH_FADE", kShowFade},          {"SH_MOVE_UP", kShowMoveUp},
+    {"SH_MOVE_DOWN", kShowMoveDown}, {"SH_MOVE_LEFT", kShowMoveLeft}, {"SH_MOVE_RIGHT", kShowMoveRight},
 };
 
 constexpr NamedValue kPositionModes[] = {

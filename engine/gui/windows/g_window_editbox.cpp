@@ -76,9 +76,14 @@ void G_WINDOW_EDITBOX::setOk(bool ok) {
 int G_WINDOW_EDITBOX::onControlEvent(int id) {
     bool ok = false;
     switch (id) {
-    case kEditBoxOkId: ok = true; break;
-    case kEditBoxCancelId: ok = false; break;
-    default: return 0;
+        case kEditBoxOkId:
+            ok = true;
+            break;
+        case kEditBoxCancelId:
+            ok = false;
+            break;
+        default:
+            return 0;
     }
     if (resultCallback.isSet()) {
         resultCallback(ok, entry != nullptr ? entry->text : std::u16string());

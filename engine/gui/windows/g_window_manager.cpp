@@ -20,8 +20,7 @@ std::atomic<G_WINDOW_MANAGER*> latestManager{nullptr};
 std::unique_ptr<G_WINDOW> buildWindow(const WindowFactory& factory, std::string_view fileName) {
     const RepositoryDocument description(fileName);
     if (!description.loaded()) {
-        reportError("Window: the window description \"" + std::string(fileName) +
-                    "\" cannot be read");
+        reportError("Window: the window description \"" + std::string(fileName) + "\" cannot be read");
         return nullptr;
     }
     std::unique_ptr<G_WINDOW> window = factory(description.root());

@@ -66,7 +66,7 @@ private:
     template <typename Handler>
     int route(Handler handler);
 
-    std::vector<G_WINDOW*> open_;  // topmost first
+    std::vector<G_WINDOW*> open_;                 // topmost first
     std::vector<std::unique_ptr<G_WINDOW>> all_;  // in load order
 };
 

@@ -48,15 +48,15 @@ void readTransform3Auto(pugi::xml_node element, TS_TRANSFORM3_AUTO& target) {
 TS_TRANSFORM3_AUTO restPlacement(const WindowAttributes& attributes) {
     TS_TRANSFORM3_AUTO rest;
     switch (attributes.typePos) {
-    case kPositionMiddleScreen:
-        placeRelative(rest, kMiddle, kMiddle);
-        break;
-    case kPositionInPixels:
-        rest.transform.position = {attributes.position.x, attributes.position.y, 0.0f};
-        break;
-    default:
-        placeRelative(rest, attributes.position.x, attributes.position.y);
-        break;
+        case kPositionMiddleScreen:
+            placeRelative(rest, kMiddle, kMiddle);
+            break;
+        case kPositionInPixels:
+            rest.transform.position = {attributes.position.x, attributes.position.y, 0.0f};
+            break;
+        default:
+            placeRelative(rest, attributes.position.x, attributes.position.y);
+            break;
     }
     return rest;
 }
@@ -64,22 +64,32 @@ TS_TRANSFORM3_AUTO restPlacement(const WindowAttributes& attributes) {
 TS_TRANSFORM3_AUTO wayInStart(int typeOpen, const TS_TRANSFORM3_AUTO& rest) {
     const TS_VECTOR2 r = rest.relative;
     switch (typeOpen) {
-    case kShowMoveUp: return slideEnd(r.x, kBeyondFar * r.y);
-    case kShowMoveDown: return slideEnd(r.x, -r.y);
-    case kShowMoveLeft: return slideEnd(kBeyondFar * r.x, r.y);
-    case kShowMoveRight: return slideEnd(-r.x, r.y);
-    default: return rest;
+        case kShowMoveUp:
+            return slideEnd(r.x, kBeyondFar * r.y);
+        case kShowMoveDown:
+            return slideEnd(r.x, -r.y);
+        case kShowMoveLeft:
+            return slideEnd(kBeyondFar * r.x, r.y);
+        case kShowMoveRight:
+            return slideEnd(-r.x, r.y);
+        default:
+            return rest;
     }
 }
 
 TS_TRANSFORM3_AUTO wayOutEnd(int typeClose, const TS_TRANSFORM3_AUTO& rest) {
     const TS_VECTOR2 r = rest.relative;
     switch (typeClose) {
-    case kShowMoveUp: return slideEnd(r.x, -r.y);
-    case kShowMoveDown: return slideEnd(r.x, kBeyondFar * r.y);
-    case kShowMoveLeft: return slideEnd(-r.x, r.y);
-    case kShowMoveRight: return slideEnd(kBeyondFar * r.x, r.y);
-    default: return rest;
+        case kShowMoveUp:
+            return slideEnd(r.x, -r.y);
+        case kShowMoveDown:
+            return slideEnd(r.x, kBeyondFar * r.y);
+        case kShowMoveLeft:
+            return slideEnd(-r.x, r.y);
+        case kShowMoveRight:
+            return slideEnd(kBeyondFar * r.x, r.y);
+        default:
+            return rest;
     }
 }
 

@@ -39,13 +39,17 @@ TCSlideEffect::TCSlideEffect() {
 
 int TCSlideEffect::message(int code, int, int, int, void*) {
     switch (code) {
-    case kMessageUpdate:
-        bots.update();
-        return 0;
-    case kPagesMessagePress: return onPress();
-    case kPagesMessageRelease: return onRelease();
-    case kPagesMessagePointerMove: return onPointerMove();
-    default: return 0;
+        case kMessageUpdate:
+            bots.update();
+            return 0;
+        case kPagesMessagePress:
+            return onPress();
+        case kPagesMessageRelease:
+            return onRelease();
+        case kPagesMessagePointerMove:
+            return onPointerMove();
+        default:
+            return 0;
     }
 }
 
@@ -172,18 +176,18 @@ void TCSlideEffect::computePages() {
 void TCSlideEffect::computeLimits() {
     const float inset = std::fabs(slideRect.x0 - slideRect.x1) * kLimitInsetShare;
     switch (turnType) {
-    case kTurnHorizontal:
-        leftLimit = {slideRect.x0 + inset, slideRect.y0};
-        rightLimit = {slideRect.x1 - inset, slideRect.y1};
-        break;
-    case kTurnVertical:
-        leftLimit = {slideRect.x0, slideRect.y0 + inset};
-        rightLimit = {slideRect.x1, slideRect.y1 - inset};
-        break;
-    default:
-        leftLimit = {};
-        rightLimit = {};
-        break;
+        case kTurnHorizontal:
+            leftLimit = {slideRect.x0 + inset, slideRect.y0};
+            rightLimit = {slideRect.x1 - inset, slideRect.y1};
+            break;
+        case kTurnVertical:
+            leftLimit = {slideRect.x0, slideRect.y0 + inset};
+            rightLimit = {slideRect.x1, slideRect.y1 - inset};
+            break;
+        default:
+            leftLimit = {};
+            rightLimit = {};
+            break;
     }
 }
 

@@ -19,7 +19,9 @@ constexpr const char* kRequiredAttributes[] = {"font", "font_color", "font_cross
 // depth of the clue bands stay inside int.
 constexpr int kLargestClueOffset = 4096;
 
-bool withinClueOffset(float pixels) { return std::fabs(pixels) <= static_cast<float>(kLargestClueOffset); }
+bool withinClueOffset(float pixels) {
+    return std::fabs(pixels) <= static_cast<float>(kLargestClueOffset);
+}
 
 bool hasRequiredAttributes(pugi::xml_node node) {
     for (const char* name : kRequiredAttributes) {
@@ -101,8 +103,8 @@ TAV::TS_VECTOR2 GG_CLUE_PAINTER::CluePosition(int line, int index) const {
     const float along = (rows ? origin.y : origin.x) + lineCentre + alongFirst -
                         static_cast<float>(groupShift * (line / groupSize + 1));
     // The last clue sits nearest the grid; earlier ones extend outwards.
-    const float across = (rows ? origin.x : origin.y) - acrossFirst -
-                         static_cast<float>(interval * (clueCount - 1 - index));
+    const float across =
+        (rows ? origin.x : origin.y) - acrossFirst - static_cast<float>(interval * (clueCount - 1 - index));
     return rows ? TAV::TS_VECTOR2{across, along} : TAV::TS_VECTOR2{along, across};
 }
 

@@ -33,8 +33,7 @@ public:
 
     // The look from a "numbersLeft"/"numbersUp" node and the layout across
     // the lines. False (lastError set) when an attribute is missing.
-    bool Load(pugi::xml_node node, int groupShiftAcross, int lineStepAcross, int lineCountAcross,
-              int groupSizeAcross);
+    bool Load(pugi::xml_node node, int groupShiftAcross, int lineStepAcross, int lineCountAcross, int groupSizeAcross);
     // Points at the new clue lines and forgets running strikes; `gridCorner`
     // is the board's top-left corner before the block shifts.
     void SetLines(const std::vector<GG_CLUE_LINE>* clueLines, TAV::TS_VECTOR2 gridCorner);

@@ -45,9 +45,13 @@ void startFromItsFirstFrame(TAV::G_ANIMATION* animation) {
 GG_ELEMENT::GG_ELEMENT(int cellType, int cellRow, int cellCol)
     : row(cellRow), col(cellCol), type(cellType), state(cellType == EL_INERT ? EL_INERT : EL_CLOSED) {}
 
-int GG_ELEMENT::Fill(float delay) { return Open(delay, EL_FILLED); }
+int GG_ELEMENT::Fill(float delay) {
+    return Open(delay, EL_FILLED);
+}
 
-int GG_ELEMENT::Cross(float delay) { return Open(delay, EL_EMPTY); }
+int GG_ELEMENT::Cross(float delay) {
+    return Open(delay, EL_EMPTY);
+}
 
 int GG_ELEMENT::Open(float delay, int rightType) {
     if (Resolved() || type == EL_INERT) {

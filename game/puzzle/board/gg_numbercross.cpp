@@ -20,8 +20,12 @@ struct GG_NUMBERCROSS::Line {
 
 namespace {
 
-int firstOf(const GG_CLUE& clue, bool isRow) { return isRow ? clue.colFirst : clue.rowFirst; }
-int lastOf(const GG_CLUE& clue, bool isRow) { return isRow ? clue.colLast : clue.rowLast; }
+int firstOf(const GG_CLUE& clue, bool isRow) {
+    return isRow ? clue.colFirst : clue.rowFirst;
+}
+int lastOf(const GG_CLUE& clue, bool isRow) {
+    return isRow ? clue.colLast : clue.rowLast;
+}
 
 // A line with filled cells is solved once they are all open; a stretch
 // without filled cells only when every cell of it is open.
@@ -128,9 +132,13 @@ GG_CLUE_LINE buildLine(const LINE& line, bool isRow, int lineIndex) {
 
 }  // namespace
 
-GG_NUMBERCROSS::Line GG_NUMBERCROSS::RowLine(int row) const { return Line{cells, row * cols, 1, cols}; }
+GG_NUMBERCROSS::Line GG_NUMBERCROSS::RowLine(int row) const {
+    return Line{cells, row * cols, 1, cols};
+}
 
-GG_NUMBERCROSS::Line GG_NUMBERCROSS::ColumnLine(int col) const { return Line{cells, col, cols, rows}; }
+GG_NUMBERCROSS::Line GG_NUMBERCROSS::ColumnLine(int col) const {
+    return Line{cells, col, cols, rows};
+}
 
 void GG_NUMBERCROSS::Build(const GG_CELL_LIST& cellList, int columns, int rowCount) {
     Clear();
@@ -175,8 +183,8 @@ bool GG_NUMBERCROSS::UpdateLine(GG_CLUE_LINE& clues, const Line& line, bool isRo
         const GG_CLUE* previous = j > 0 ? clues[j - 1].get() : nullptr;
         const GG_CLUE* next = j + 1 < count ? clues[j + 1].get() : nullptr;
         const bool neighbourDone = (previous != nullptr && previous->done != 0) || (next != nullptr && next->done != 0);
-        const bool forcedApplies = previous == nullptr || next == nullptr ||
-                                   previous->length < clue.length || next->length < clue.length;
+        const bool forcedApplies =
+            previous == nullptr || next == nullptr || previous->length < clue.length || next->length < clue.length;
         if (&clue == longest || neighbourDone ||
             (forcedApplies && forcedOnLine(line, firstOf(clue, isRow), lastOf(clue, isRow), clue.length))) {
             marked = markDone(clue) || marked;

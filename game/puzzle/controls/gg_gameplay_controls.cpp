@@ -26,8 +26,8 @@ bool GG_GAMEPLAY_CONTROLS::Load(GG_CONTROL_HOST& host, const GameplayControlFile
     storeButton.host = &host;
     resetSelection.host = &host;
     return hintButton.Load(files.hintButton) && pauseButton.Load(files.pause) &&
-           storeButton.Load(storeSwitch ? files.storeButton : files.storeButtonEmpty) && resetSelection.Load(files.resetSelection) &&
-           LoadToolSwitch(files.ambient);
+           storeButton.Load(storeSwitch ? files.storeButton : files.storeButtonEmpty) &&
+           resetSelection.Load(files.resetSelection) && LoadToolSwitch(files.ambient);
 }
 
 bool GG_GAMEPLAY_CONTROLS::LoadToolSwitch(const char* ambientFile) {
@@ -38,8 +38,7 @@ bool GG_GAMEPLAY_CONTROLS::LoadToolSwitch(const char* ambientFile) {
         reportError(std::string("Gameplay: the controls' file \"") + ambientFile + "\" cannot be read");
         return false;
     }
-    std::unique_ptr<TC_GUI_OBJECT> control =
-        readControl(childByName(document.root(), "check_mode").first_child());
+    std::unique_ptr<TC_GUI_OBJECT> control = readControl(childByName(document.root(), "check_mode").first_child());
     // Only a check box can choose the tool; anything else leaves no switch.
     if (auto* checkBox = dynamic_cast<TC_GUI_CHECKBOX_INTERFACE*>(control.get())) {
         toolSwitch = checkBox;

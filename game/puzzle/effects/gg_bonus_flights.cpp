@@ -44,8 +44,8 @@ void GG_BONUS_FLIGHTS::addFlyStage(BonusEffect& effect, GG_EFFECT_BONUS& flight)
     const TS_VECTOR2 to = description.endPosition;
     const TS_VECTOR3 control{(from.x + to.x) / 2.0f, (from.y + to.y) / 2.0f + description.deflection, 0.0f};
     effect.addStage({this, &GG_BONUS_FLIGHTS::arrived}, &flight);
-    effect.pushBot(new TC_BOT_MOVE_QUADBEZIER(&flight.transform, control, {to.x, to.y, 0.0f}, 0.0f,
-                                              description.speed, 0.0f));
+    effect.pushBot(
+        new TC_BOT_MOVE_QUADBEZIER(&flight.transform, control, {to.x, to.y, 0.0f}, 0.0f, description.speed, 0.0f));
 }
 
 void GG_BONUS_FLIGHTS::addTextStage(BonusEffect& effect, GG_EFFECT_BONUS& flight) {
@@ -61,8 +61,7 @@ void GG_BONUS_FLIGHTS::popped(void*, GG_EFFECT_BONUS* flight) {
 
 void GG_BONUS_FLIGHTS::arrived(void* owner, GG_EFFECT_BONUS* flight) {
     auto& self = *static_cast<GG_BONUS_FLIGHTS*>(owner);
-    const std::u16string format =
-        self.texts_ != nullptr ? self.texts_->wideText(self.description.textKey) : u"+%i";
+    const std::u16string format = self.texts_ != nullptr ? self.texts_->wideText(self.description.textKey) : u"+%i";
     flight->ShowText(format, self.bonus_);
     if (self.shownReward_ != nullptr) {
         *self.shownReward_ += self.bonus_;

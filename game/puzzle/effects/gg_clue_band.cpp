@@ -12,8 +12,7 @@ using namespace TAV;
 
 namespace {
 
-std::unique_ptr<G_SPRITE> readPicture(pugi::xml_node element, const char* name, int hotSpot,
-                                      TS_TRANSFORM* parent) {
+std::unique_ptr<G_SPRITE> readPicture(pugi::xml_node element, const char* name, int hotSpot, TS_TRANSFORM* parent) {
     const pugi::xml_node node = childByName(element, name);
     if (!node) {
         return nullptr;

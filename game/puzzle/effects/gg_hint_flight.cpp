@@ -53,14 +53,14 @@ void GG_HINT_FLIGHT::Start(GG_ELEMENT& cell, G_EFFECT_LIST& effects, GGCellEffec
     sprite.transform()->setPosition(start_.x, start_.y);
     const TS_VECTOR2 target = cell.Centre();
     const TS_VECTOR2 way{target.x - start_.x, target.y - start_.y};
-    const TS_VECTOR3 control1{start_.x + way.x * kFirstControlShare, start_.y + way.y * kFirstControlShare + deflection1,
-                              0.0f};
+    const TS_VECTOR3 control1{start_.x + way.x * kFirstControlShare,
+                              start_.y + way.y * kFirstControlShare + deflection1, 0.0f};
     const TS_VECTOR3 control2{start_.x + way.x * kSecondControlShare,
                               start_.y + way.y * kSecondControlShare + deflection2, 0.0f};
     auto* effect = new GGCellEffect();
     effect->addStage(arrived, &cell);
-    effect->pushBot(new TC_BOT_MOVE_CUBEBEZIER(sprite.transform(), control1, control2, {target.x, target.y, 0.0f},
-                                               0.0f, speed, 0.0f));
+    effect->pushBot(new TC_BOT_MOVE_CUBEBEZIER(sprite.transform(), control1, control2, {target.x, target.y, 0.0f}, 0.0f,
+                                               speed, 0.0f));
     followAt.setPosition(start_.x, start_.y);
     followParticles.system().emitting = true;
     sprite.play();

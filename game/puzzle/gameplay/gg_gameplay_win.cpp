@@ -34,11 +34,9 @@ void GG_GAMEPLAY::WinLevel() {
     }
     player->statistics.recordWin(counters.errors, counters.hintsUsed,
                                  static_cast<uint32_t>(std::max(0, counters.sunimeEarned)), counters.elapsed);
-    recordLevelWin(*player,
-                   {static_cast<uint32_t>(packId), levelId, counters.errors, counters.elapsed},
+    recordLevelWin(*player, {static_cast<uint32_t>(packId), levelId, counters.errors, counters.elapsed},
                    shell_.LevelWinRules());
-    shell_.TestTrophy("tr_pack_" + std::to_string(packId + 1),
-                      static_cast<float>(packProgress->PackCompletion()));
+    shell_.TestTrophy("tr_pack_" + std::to_string(packId + 1), static_cast<float>(packProgress->PackCompletion()));
     shell_.PrepareFinishWindow(
         {packId, levelId, counters.elapsed, counters.errors, counters.hintsUsed, counters.sunimeEarned});
     TestWinTrophies();

@@ -33,11 +33,17 @@ bool readPair(pugi::xml_node element, const char* name, PAIR& value, PARSER pars
     return attribute && parser(TAV::readText(attribute), value) >= kPairTokens;
 }
 
-bool beyond(int value, int limit) { return value < -limit || value > limit; }
+bool beyond(int value, int limit) {
+    return value < -limit || value > limit;
+}
 
-bool within(float value, float limit) { return std::fabs(value) <= limit; }
+bool within(float value, float limit) {
+    return std::fabs(value) <= limit;
+}
 
-int blocksAlong(int cells, int blockCells) { return (cells + blockCells - 1) / blockCells; }
+int blocksAlong(int cells, int blockCells) {
+    return (cells + blockCells - 1) / blockCells;
+}
 
 int boardLength(int blocks, int blockCells, float cellSize, int shift) {
     return static_cast<int>(static_cast<float>(blocks) * (static_cast<float>(blockCells) * cellSize) -
@@ -101,15 +107,15 @@ bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
         return fail(levelName, "has a cell size of 0 or less");
     }
     if (!(read.elSize.x <= kMaximumCellSize) || !(read.elSize.y <= kMaximumCellSize)) {
-        return fail(levelName, "has a cell size larger than " + std::to_string(static_cast<int>(kMaximumCellSize)) +
-                                   " pixels");
+        return fail(levelName,
+                    "has a cell size larger than " + std::to_string(static_cast<int>(kMaximumCellSize)) + " pixels");
     }
     if (beyond(read.shiftBlock.x, kMaximumBlockShift) || beyond(read.shiftBlock.y, kMaximumBlockShift)) {
         return fail(levelName, "has a block shift larger than " + std::to_string(kMaximumBlockShift) + " pixels");
     }
     if (!within(read.position.x, kMaximumPositionOffset) || !within(read.position.y, kMaximumPositionOffset)) {
-        return fail(levelName, "has a position more than " +
-                                   std::to_string(static_cast<int>(kMaximumPositionOffset)) + " pixels off the screen");
+        return fail(levelName, "has a position more than " + std::to_string(static_cast<int>(kMaximumPositionOffset)) +
+                                   " pixels off the screen");
     }
     if (read.block.x <= 0 || read.block.y <= 0) {
         return fail(levelName, "has a block size of 0 or less");

@@ -46,7 +46,6 @@ struct GG_LEVEL_SETTINGS {
 // Reads the six attributes and the four pictures and derives the layout.
 // False with lastError naming `levelName` when a part is missing or the grid
 // or a block size is not positive; `settings` is then left unchanged.
-bool ReadLevelSettings(pugi::xml_node settingsElement, std::string_view levelName,
-                       GG_LEVEL_SETTINGS& settings);
+bool ReadLevelSettings(pugi::xml_node settingsElement, std::string_view levelName, GG_LEVEL_SETTINGS& settings);
 
 }  // namespace game

@@ -17,7 +17,9 @@ bool fail(std::string_view levelName, const std::string& why) {
     return false;
 }
 
-bool isCellType(int type) { return type == EL_FILLED || type == EL_EMPTY || type == EL_INERT; }
+bool isCellType(int type) {
+    return type == EL_FILLED || type == EL_EMPTY || type == EL_INERT;
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ bool GG_PROCESS::ReadCells(pugi::xml_node gElements, const GG_CELL_LOOKS& looks,
         const int index = static_cast<int>(cells_.size());
         const int type = TAV::readInt(element.attribute("type"), 0);
         if (!isCellType(type)) {
-            return fail(levelName, "has a cell of unknown type " + std::to_string(type) + " at " + std::to_string(index));
+            return fail(levelName,
+                        "has a cell of unknown type " + std::to_string(type) + " at " + std::to_string(index));
         }
         auto cell = std::make_unique<GG_ELEMENT>(type, index / columns, index % columns);
         cell->Place(settings_->CellCentre(cell->row, cell->col), settings_->elSize);
@@ -74,8 +77,8 @@ bool GG_PROCESS::ReadCells(pugi::xml_node gElements, const GG_CELL_LOOKS& looks,
     // The board needs a complete grid: a short list would leave holes that
     // neither the clues nor the win test could account for.
     if (static_cast<int>(cells_.size()) < cellCount) {
-        return fail(levelName, "has " + std::to_string(cells_.size()) + " cells in \"gElements\", fewer than its grid's " +
-                                   std::to_string(cellCount));
+        return fail(levelName, "has " + std::to_string(cells_.size()) +
+                                   " cells in \"gElements\", fewer than its grid's " + std::to_string(cellCount));
     }
     return true;
 }
@@ -111,7 +114,9 @@ void GG_PROCESS::Unload() {
     settings_ = nullptr;
 }
 
-TAV::TC_RANDOM& GG_PROCESS::Random() const { return TAV::tcRANDOM != nullptr ? *TAV::tcRANDOM : ownRandom_; }
+TAV::TC_RANDOM& GG_PROCESS::Random() const {
+    return TAV::tcRANDOM != nullptr ? *TAV::tcRANDOM : ownRandom_;
+}
 
 GG_ELEMENT* GG_PROCESS::CellAt(int row, int col) const {
     if (settings_ == nullptr || cells_.empty() || row < 0 || col < 0 || row >= settings_->rows() ||

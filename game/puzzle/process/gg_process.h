@@ -23,7 +23,7 @@
 namespace TAV {
 class FontCatalogue;
 struct TC_CALLBACK;
-}
+}  // namespace TAV
 
 namespace game {
 
@@ -60,8 +60,8 @@ public:
     // Painters, cells from "gElements", bonus cells, clues. `settings` must
     // outlive the level. False with lastError naming `levelName` on any
     // failure; nothing of the level is then kept.
-    bool Load(pugi::xml_node gElements, const GG_LEVEL_SETTINGS& settings,
-              const GG_BOARD_LOOKS& looks, std::string_view levelName);
+    bool Load(pugi::xml_node gElements, const GG_LEVEL_SETTINGS& settings, const GG_BOARD_LOOKS& looks,
+              std::string_view levelName);
     void Unload();
     bool Loaded() const { return !cells_.empty(); }
 
@@ -85,8 +85,7 @@ public:
     void Draw();
     // Fill or cross marks and counts on the selected and hovered cells;
     // `font` may be null (no counts drawn).
-    void DrawSelectionMarks(TAV::TC_FONT* font, TAV::TS_COLOR fontColor,
-                            TAV::TS_VECTOR2 countShift) const;
+    void DrawSelectionMarks(TAV::TC_FONT* font, TAV::TS_COLOR fontColor, TAV::TS_VECTOR2 countShift) const;
     void LoadResources(const TAV::FontCatalogue& fonts);
     void ReleaseResources();
 

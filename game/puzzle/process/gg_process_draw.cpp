@@ -13,7 +13,9 @@ void drawIf(const TAV::G_SPRITE* sprite) {
     }
 }
 
-bool finaleRunning(const GG_ELEMENT& cell) { return cell.finaleAnim && cell.finaleAnim->playing(); }
+bool finaleRunning(const GG_ELEMENT& cell) {
+    return cell.finaleAnim && cell.finaleAnim->playing();
+}
 
 }  // namespace
 

@@ -95,7 +95,9 @@ void GG_PROCESS::RunWinTest() {
     }
 }
 
-void GG_PROCESS::TestWin() { RunWinTest(); }
+void GG_PROCESS::TestWin() {
+    RunWinTest();
+}
 
 void GG_PROCESS::UseHint() {
     GG_ELEMENT* cell = ChooseHintCell();

@@ -19,7 +19,7 @@ struct Grade {
     bool needsSearch = false;   // neither line solving nor probing finishes it
     int rounds = 0;
     int probes = 0;
-    int score = 0;              // rounds + kProbeWeight * probes (+ kSearchWeight)
+    int score = 0;  // rounds + kProbeWeight * probes (+ kSearchWeight)
 };
 
 struct Deduction {

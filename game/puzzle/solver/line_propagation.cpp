@@ -29,10 +29,12 @@ bool LinePropagator::runRounds(Grid& grid, int& rounds) {
     while (anyDirty) {
         ++rounds;
         for (int row = 0; row < puzzle_.height; ++row) {
-            if (rowDirty_[row] && !solveLine(grid, true, row)) return false;
+            if (rowDirty_[row] && !solveLine(grid, true, row))
+                return false;
         }
         for (int column = 0; column < puzzle_.width; ++column) {
-            if (columnDirty_[column] && !solveLine(grid, false, column)) return false;
+            if (columnDirty_[column] && !solveLine(grid, false, column))
+                return false;
         }
         anyDirty = std::find(rowDirty_.begin(), rowDirty_.end(), 1) != rowDirty_.end() ||
                    std::find(columnDirty_.begin(), columnDirty_.end(), 1) != columnDirty_.end();
@@ -47,12 +49,15 @@ bool LinePropagator::solveLine(Grid& grid, bool isRow, int index) {
     const int first = isRow ? index * puzzle_.width : index;
     const int step = isRow ? 1 : puzzle_.width;
     line_.resize(static_cast<size_t>(length));
-    for (int i = 0; i < length; ++i) line_[i] = grid[first + i * step];
+    for (int i = 0; i < length; ++i)
+        line_[i] = grid[first + i * step];
     const Clue& clue = isRow ? puzzle_.rowClues[index] : puzzle_.columnClues[index];
-    if (!solver_.solve(clue, line_)) return false;
+    if (!solver_.solve(clue, line_))
+        return false;
     for (int i = 0; i < length; ++i) {
         Cell& cell = grid[first + i * step];
-        if (cell == line_[i]) continue;
+        if (cell == line_[i])
+            continue;
         cell = line_[i];
         (isRow ? columnDirty_ : rowDirty_)[i] = 1;
     }

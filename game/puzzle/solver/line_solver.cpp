@@ -6,7 +6,9 @@ namespace game::solver {
 
 namespace {
 
-bool blocked(Cell cell) { return cell == Cell::Empty || cell == Cell::Inert; }
+bool blocked(Cell cell) {
+    return cell == Cell::Empty || cell == Cell::Inert;
+}
 
 }  // namespace
 
@@ -18,14 +20,16 @@ bool LineSolver::fitsRun(int start, int length) const {
 // Run `run` may begin at `start`: the cells before hold runs 0..run-1 and
 // the cell just before is free to be a gap.
 bool LineSolver::canStart(int start, int run) const {
-    if (start == 0) return run == 0;
+    if (start == 0)
+        return run == 0;
     return (*line_)[start - 1] != Cell::Filled && prefix_[(start - 1) * (runs_ + 1) + run];
 }
 
 // Run `run` may end just before `end`: a gap may follow and the rest holds
 // the later runs.
 bool LineSolver::canEnd(int end, int run) const {
-    if (end == cells_) return run == runs_ - 1;
+    if (end == cells_)
+        return run == runs_ - 1;
     return (*line_)[end] != Cell::Filled && suffix_[(end + 1) * (runs_ + 1) + run + 1];
 }
 
@@ -80,22 +84,27 @@ bool LineSolver::solve(const Clue& clue, std::vector<Cell>& line) {
     cells_ = static_cast<int>(line.size());
     runs_ = static_cast<int>(clue.size());
     blockedBefore_.assign(static_cast<size_t>(cells_ + 1), 0);
-    for (int i = 0; i < cells_; ++i) blockedBefore_[i + 1] = blockedBefore_[i] + (blocked(line[i]) ? 1 : 0);
+    for (int i = 0; i < cells_; ++i)
+        blockedBefore_[i + 1] = blockedBefore_[i] + (blocked(line[i]) ? 1 : 0);
     fillPrefixTable();
-    if (!prefix_[cells_ * (runs_ + 1) + runs_]) return false;
+    if (!prefix_[cells_ * (runs_ + 1) + runs_])
+        return false;
     fillSuffixTable();
     markFillableRuns();
     const int stride = runs_ + 1;
     int coverage = 0;
     for (int i = 0; i < cells_; ++i) {
         coverage += fillCoverage_[i];
-        if (line[i] != Cell::Unknown) continue;
+        if (line[i] != Cell::Unknown)
+            continue;
         bool canBeEmpty = false;
         for (int j = 0; j <= runs_ && !canBeEmpty; ++j) {
             canBeEmpty = prefix_[i * stride + j] && suffix_[(i + 1) * stride + j];
         }
-        if (coverage == 0) line[i] = Cell::Empty;
-        else if (!canBeEmpty) line[i] = Cell::Filled;
+        if (coverage == 0)
+            line[i] = Cell::Empty;
+        else if (!canBeEmpty)
+            line[i] = Cell::Filled;
     }
     return true;
 }

@@ -13,10 +13,12 @@ Clue clueOfLine(const std::vector<Cell>& line) {
             ++run;
             continue;
         }
-        if (run > 0) clue.push_back(run);
+        if (run > 0)
+            clue.push_back(run);
         run = 0;
     }
-    if (run > 0) clue.push_back(run);
+    if (run > 0)
+        clue.push_back(run);
     return clue;
 }
 
@@ -26,16 +28,19 @@ Nonogram nonogramFromSolution(int width, int height, const Grid& solution) {
     puzzle.height = height;
     puzzle.start.resize(solution.size(), Cell::Unknown);
     for (size_t index = 0; index < solution.size(); ++index) {
-        if (solution[index] == Cell::Inert) puzzle.start[index] = Cell::Inert;
+        if (solution[index] == Cell::Inert)
+            puzzle.start[index] = Cell::Inert;
     }
     for (int row = 0; row < height; ++row) {
         std::vector<Cell> line;
-        for (int column = 0; column < width; ++column) line.push_back(puzzle.at(solution, row, column));
+        for (int column = 0; column < width; ++column)
+            line.push_back(puzzle.at(solution, row, column));
         puzzle.rowClues.push_back(clueOfLine(line));
     }
     for (int column = 0; column < width; ++column) {
         std::vector<Cell> line;
-        for (int row = 0; row < height; ++row) line.push_back(puzzle.at(solution, row, column));
+        for (int row = 0; row < height; ++row)
+            line.push_back(puzzle.at(solution, row, column));
         puzzle.columnClues.push_back(clueOfLine(line));
     }
     return puzzle;
@@ -46,10 +51,18 @@ std::string gridText(const Nonogram& puzzle, const Grid& grid) {
     for (int row = 0; row < puzzle.height; ++row) {
         for (int column = 0; column < puzzle.width; ++column) {
             switch (puzzle.at(grid, row, column)) {
-                case Cell::Filled: text += '#'; break;
-                case Cell::Empty: text += '.'; break;
-                case Cell::Inert: text += '-'; break;
-                case Cell::Unknown: text += '?'; break;
+                case Cell::Filled:
+                    text += '#';
+                    break;
+                case Cell::Empty:
+                    text += '.';
+                    break;
+                case Cell::Inert:
+                    text += '-';
+                    break;
+                case Cell::Unknown:
+                    text += '?';
+                    break;
             }
         }
         text += '\n';

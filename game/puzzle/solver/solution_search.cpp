@@ -34,8 +34,10 @@ private:
             int open = 0;
             int firstOpen = -1;
             for (int column = 0; column < puzzle_.width; ++column) {
-                if (puzzle_.at(grid, row, column) != Cell::Unknown) continue;
-                if (open++ == 0) firstOpen = row * puzzle_.width + column;
+                if (puzzle_.at(grid, row, column) != Cell::Unknown)
+                    continue;
+                if (open++ == 0)
+                    firstOpen = row * puzzle_.width + column;
             }
             if (open > 0 && open < bestOpen) {
                 bestOpen = open;
@@ -52,14 +54,17 @@ private:
         }
         int probes = 0;
         int rounds = 0;
-        if (probeToFixedPoint(propagator_, puzzle_, grid, probes, rounds) == ProbeOutcome::Contradiction) return;
+        if (probeToFixedPoint(propagator_, puzzle_, grid, probes, rounds) == ProbeOutcome::Contradiction)
+            return;
         const int cell = branchCell(grid);
         if (cell < 0) {
-            if (result_.solutions++ == 0) result_.firstSolution = grid;
+            if (result_.solutions++ == 0)
+                result_.firstSolution = grid;
             return;
         }
         for (const Cell guess : {Cell::Filled, Cell::Empty}) {
-            if (finished()) return;
+            if (finished())
+                return;
             Grid next = grid;
             next[cell] = guess;
             explore(std::move(next));

@@ -13,10 +13,10 @@ namespace game::solver {
 inline constexpr int64_t kDefaultSearchNodeLimit = 200'000;
 
 struct SearchResult {
-    int solutions = 0;      // 0, 1 or `limit` (stops counting there)
-    bool gaveUp = false;    // the node limit ran out before the count was settled
-    int64_t nodes = 0;      // search nodes visited
-    Grid firstSolution;     // valid when solutions > 0
+    int solutions = 0;    // 0, 1 or `limit` (stops counting there)
+    bool gaveUp = false;  // the node limit ran out before the count was settled
+    int64_t nodes = 0;    // search nodes visited
+    Grid firstSolution;   // valid when solutions > 0
 };
 
 SearchResult countSolutions(const Nonogram& puzzle, int limit = 2, int64_t nodeLimit = kDefaultSearchNodeLimit);

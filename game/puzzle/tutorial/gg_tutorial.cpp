@@ -184,7 +184,8 @@ int GG_TUTORIAL::OnKeyUp(int) {
     const TS_GUI_EVENT* event = step->panel ? step->panel->release() : nullptr;
     if (event != nullptr && event->id == kTutorialSkipId && event->event == kGuiEventClicked) {
         G_WINDOW_MANAGER* windows = shell_.Windows();
-        auto* confirm = windows != nullptr ? dynamic_cast<G_WINDOW_CONFIRM*>(windows->find(kTutorialSkipWindow)) : nullptr;
+        auto* confirm =
+            windows != nullptr ? dynamic_cast<G_WINDOW_CONFIRM*>(windows->find(kTutorialSkipWindow)) : nullptr;
         if (confirm != nullptr) {
             confirm->answerCallback = {&GG_TUTORIAL::SkipAnswer, this};
             windows->open(kTutorialSkipWindow, false);

@@ -12,7 +12,9 @@ bool canPay(const GG_PLAYER& profile, int price) {
     return price >= 0 && profile.statistics.score >= static_cast<uint32_t>(price);
 }
 
-void pay(GG_PLAYER& profile, int price) { profile.statistics.score -= static_cast<uint32_t>(price); }
+void pay(GG_PLAYER& profile, int price) {
+    profile.statistics.score -= static_cast<uint32_t>(price);
+}
 
 }  // namespace
 

@@ -21,7 +21,9 @@ constexpr int kMouseButtonLeft = 1;
 // sizes, and larger ones would overflow its sums.
 constexpr int kLargestItemSide = 4096;
 
-bool withinItemSide(int pixels) { return pixels >= 0 && pixels <= kLargestItemSide; }
+bool withinItemSide(int pixels) {
+    return pixels >= 0 && pixels <= kLargestItemSide;
+}
 
 }  // namespace
 

@@ -109,7 +109,9 @@ void gItem_Trophy::releaseResources() {
     }
 }
 
-void gItem_Trophy::drawPicture() { (won ? wonPicture : unwonPicture).draw(); }
+void gItem_Trophy::drawPicture() {
+    (won ? wonPicture : unwonPicture).draw();
+}
 
 void gItem_Trophy::drawCoinIcon() {
     if (!won && coinIcon != nullptr) {

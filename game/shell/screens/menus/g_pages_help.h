@@ -8,9 +8,7 @@ namespace game {
 
 class gPages_Help : public TAV::gPages {
 public:
-    TAV::G_PAGES_ITEM* createItem(pugi::xml_node element, int index) override {
-        return new gHelpItem(element, index);
-    }
+    TAV::G_PAGES_ITEM* createItem(pugi::xml_node element, int index) override { return new gHelpItem(element, index); }
     void onItemClicked(TAV::G_PAGES_ITEM*) override {}
 };
 

@@ -27,7 +27,8 @@ void openShopOnYes(void*, bool yes) {
 void startChosenLevel(void* pagesData) {
     const auto* pages = static_cast<gPages_Level*>(static_cast<TAV::gPages*>(pagesData));
     GG_PLAYER* player = gGAME->currentPlayer();
-    const PackProgress* progress = player != nullptr ? player->findPack(static_cast<uint32_t>(pages->packKey)) : nullptr;
+    const PackProgress* progress =
+        player != nullptr ? player->findPack(static_cast<uint32_t>(pages->packKey)) : nullptr;
     if (progress != nullptr && pages->chosenIndex >= 0 &&
         static_cast<size_t>(pages->chosenIndex) < progress->levels.size()) {
         gGAME->StartLevel(progress->levels[static_cast<size_t>(pages->chosenIndex)].id, pages->packKey);

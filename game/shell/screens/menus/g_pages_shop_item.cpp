@@ -104,8 +104,9 @@ void gPages_Shop_Item::updateBuyButton() {
     situation.hintsLeftInLevel = level_session::hintsLeft();
     if (player != nullptr) {
         situation.hasProfile = true;
-        situation.callerAllows = inAppEdition() ? !priceText.empty()
-                                                : price >= 0 && player->statistics.score >= static_cast<uint32_t>(price);
+        situation.callerAllows = inAppEdition()
+                                     ? !priceText.empty()
+                                     : price >= 0 && player->statistics.score >= static_cast<uint32_t>(price);
         situation.hearts = player->hearts.count;
         situation.maximumHearts = player->count(kMaximumHeartsItem);
         situation.startHints = player->count(kStartHintItem);

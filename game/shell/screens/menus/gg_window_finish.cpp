@@ -32,7 +32,9 @@ int levelPosition(const PackProgress* progress, int levelId) {
     return -1;
 }
 
-GG_WINDOW_FINISH* finishWindow() { return dynamic_cast<GG_WINDOW_FINISH*>(gGAME->findWindow(kFinishWindow)); }
+GG_WINDOW_FINISH* finishWindow() {
+    return dynamic_cast<GG_WINDOW_FINISH*>(gGAME->findWindow(kFinishWindow));
+}
 
 void restartFromFinish() {
     if (GG_WINDOW_FINISH* window = finishWindow()) {

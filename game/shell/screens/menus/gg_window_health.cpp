@@ -26,9 +26,13 @@ GG_WINDOW_HEALTH::GG_WINDOW_HEALTH(pugi::xml_node description)
       refillLabel(dynamic_cast<TAV::TC_GUI_WLABEL*>(findById(kRefillLabelId))),
       heartsLabel(dynamic_cast<TAV::TC_GUI_WLABEL*>(findById(kHeartsLabelId))) {}
 
-void GG_WINDOW_HEALTH::onBeforeShow() { showHearts(); }
+void GG_WINDOW_HEALTH::onBeforeShow() {
+    showHearts();
+}
 
-void GG_WINDOW_HEALTH::onUpdate() { showHearts(); }
+void GG_WINDOW_HEALTH::onUpdate() {
+    showHearts();
+}
 
 void GG_WINDOW_HEALTH::showHearts() {
     if (refillLabel != nullptr && !idleTextTaken_) {

@@ -25,7 +25,9 @@ void openCredits() {
     }
 }
 
-bool& fullscreenFlag() { return gGAME->configuration.startup.fullscreen; }
+bool& fullscreenFlag() {
+    return gGAME->configuration.startup.fullscreen;
+}
 
 }  // namespace
 

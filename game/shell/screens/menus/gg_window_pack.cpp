@@ -19,7 +19,9 @@ GG_WINDOW_PACK::GG_WINDOW_PACK(pugi::xml_node description) : PagedWindow(descrip
     adoptPages(std::make_unique<gPages_Pack>(), description);
 }
 
-gPages_Pack& GG_WINDOW_PACK::packPages() const { return *static_cast<gPages_Pack*>(pages()); }
+gPages_Pack& GG_WINDOW_PACK::packPages() const {
+    return *static_cast<gPages_Pack*>(pages());
+}
 
 void GG_WINDOW_PACK::onBeforeShow() {
     gGAME->openWindow(kPackTitleWindow, false);
@@ -27,7 +29,9 @@ void GG_WINDOW_PACK::onBeforeShow() {
     packPages().refresh();
 }
 
-void GG_WINDOW_PACK::onBeforeHide() { gGAME->hideWindow(kPackTitleWindow, false); }
+void GG_WINDOW_PACK::onBeforeHide() {
+    gGAME->hideWindow(kPackTitleWindow, false);
+}
 
 void GG_WINDOW_PACK::onHidden() {
     if (TAV::G_WINDOW* menu = gGAME->findWindow("Packs_Menu")) {
@@ -35,8 +39,12 @@ void GG_WINDOW_PACK::onHidden() {
     }
 }
 
-void GG_WINDOW_PACK::onRefresh() { packPages().refresh(); }
+void GG_WINDOW_PACK::onRefresh() {
+    packPages().refresh();
+}
 
-int GG_WINDOW_PACK::onControlEvent(int id) { return turnByButton(id) ? 1 : 0; }
+int GG_WINDOW_PACK::onControlEvent(int id) {
+    return turnByButton(id) ? 1 : 0;
+}
 
 }  // namespace game

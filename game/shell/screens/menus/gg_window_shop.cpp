@@ -21,7 +21,9 @@ GG_WINDOW_SHOP::GG_WINDOW_SHOP(pugi::xml_node description) : PagedWindow(descrip
     adoptPages(std::make_unique<gPagesShop>(), description);
 }
 
-gPagesShop& GG_WINDOW_SHOP::shopPages() const { return *static_cast<gPagesShop*>(pages()); }
+gPagesShop& GG_WINDOW_SHOP::shopPages() const {
+    return *static_cast<gPagesShop*>(pages());
+}
 
 void GG_WINDOW_SHOP::onRefresh() {
     shopPages().refresh();

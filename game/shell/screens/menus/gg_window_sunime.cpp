@@ -28,7 +28,9 @@ void GG_WINDOW_SUNIME::onBeforeShow() {
     showCoins();
 }
 
-void GG_WINDOW_SUNIME::onSecond() { showCoins(); }
+void GG_WINDOW_SUNIME::onSecond() {
+    showCoins();
+}
 
 void GG_WINDOW_SUNIME::showCoins() {
     const GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;

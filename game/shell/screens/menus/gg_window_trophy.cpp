@@ -13,7 +13,9 @@ GG_WINDOW_TROPHY::GG_WINDOW_TROPHY(pugi::xml_node description)
     adoptPages(std::make_unique<gPages_Trophy>(), description);
 }
 
-gPages_Trophy& GG_WINDOW_TROPHY::trophyPages() const { return *static_cast<gPages_Trophy*>(pages()); }
+gPages_Trophy& GG_WINDOW_TROPHY::trophyPages() const {
+    return *static_cast<gPages_Trophy*>(pages());
+}
 
 void GG_WINDOW_TROPHY::onBeforeShow() {
     trophyPages().pageFixed = true;
@@ -21,10 +23,16 @@ void GG_WINDOW_TROPHY::onBeforeShow() {
     updatePageButtons();
 }
 
-void GG_WINDOW_TROPHY::onShown() { trophyPages().pageFixed = true; }
+void GG_WINDOW_TROPHY::onShown() {
+    trophyPages().pageFixed = true;
+}
 
-void GG_WINDOW_TROPHY::onBeforeHide() { trophyPages().pageFixed = false; }
+void GG_WINDOW_TROPHY::onBeforeHide() {
+    trophyPages().pageFixed = false;
+}
 
-void GG_WINDOW_TROPHY::onRefresh() { trophyPages().refresh(); }
+void GG_WINDOW_TROPHY::onRefresh() {
+    trophyPages().refresh();
+}
 
 }  // namespace game

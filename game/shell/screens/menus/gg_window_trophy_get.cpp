@@ -14,7 +14,8 @@ namespace game {
 GG_WINDOW_TROPHY_GET::GG_WINDOW_TROPHY_GET(pugi::xml_node windowDescription)
     : G_WINDOW(windowDescription),
       titleText(readTrophyText(TAV::childByName(TAV::childByName(windowDescription, "settings"), "fontTitle"))),
-      descriptionText(readTrophyText(TAV::childByName(TAV::childByName(windowDescription, "settings"), "fontDescription"))),
+      descriptionText(
+          readTrophyText(TAV::childByName(TAV::childByName(windowDescription, "settings"), "fontDescription"))),
       bonusLabel(dynamic_cast<TAV::TC_GUI_WLABEL*>(findById(kTrophyGetBonusId))) {}
 
 void GG_WINDOW_TROPHY_GET::showTrophy(TAV::gTrophy& trophy) {

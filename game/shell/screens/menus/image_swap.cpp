@@ -14,8 +14,9 @@ bool swapImagePicture(TAV::TC_GUI_FORM& form, int id, const std::string& texture
         return false;
     }
     auto& siblings = old->parent->children;
-    const auto place = std::find_if(siblings.begin(), siblings.end(),
-                                    [old](const std::unique_ptr<TAV::TC_GUI_OBJECT>& child) { return child.get() == old; });
+    const auto place =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [old](const std::unique_ptr<TAV::TC_GUI_OBJECT>& child) { return child.get() == old; });
     if (place == siblings.end()) {
         return false;
     }

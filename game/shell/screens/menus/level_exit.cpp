@@ -39,8 +39,8 @@ void showPacksUnderCover(void* closing) {
 }  // namespace
 
 bool askThen(const char* first, const char* fallback, void (*onYes)()) {
-    TAV::G_WINDOW* window = gGAME->findWindow(first) != nullptr ? gGAME->openWindow(first, false)
-                                                                : gGAME->openWindow(fallback, false);
+    TAV::G_WINDOW* window =
+        gGAME->findWindow(first) != nullptr ? gGAME->openWindow(first, false) : gGAME->openWindow(fallback, false);
     auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(window);
     if (question == nullptr) {
         return false;

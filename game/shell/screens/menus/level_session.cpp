@@ -8,15 +8,21 @@ namespace game {
 
 namespace {
 
-GG_GAMEPLAY* scene() { return gGAME != nullptr ? gGAME->gameplay() : nullptr; }
+GG_GAMEPLAY* scene() {
+    return gGAME != nullptr ? gGAME->gameplay() : nullptr;
+}
 
 }  // namespace
 
 namespace level_session {
 
-bool levelActive() { return scene() != nullptr && scene()->active; }
+bool levelActive() {
+    return scene() != nullptr && scene()->active;
+}
 
-int hintsLeft() { return levelActive() ? scene()->counters.hints : 0; }
+int hintsLeft() {
+    return levelActive() ? scene()->counters.hints : 0;
+}
 
 void resume() {
     if (scene() != nullptr) {

@@ -66,7 +66,9 @@ void PagedWindow::onUpdate() {
     }
 }
 
-void PagedWindow::drawPages() { pages_->draw(); }
+void PagedWindow::drawPages() {
+    pages_->draw();
+}
 
 void PagedWindow::onDrawOver() {
     if (pages_ == nullptr) {
@@ -118,7 +120,9 @@ void PagedWindow::onResourcesReleased() {
     }
 }
 
-void PagedWindow::onPageChanged(int) { updatePageButtons(); }
+void PagedWindow::onPageChanged(int) {
+    updatePageButtons();
+}
 
 bool PagedWindow::turnPage(int step) {
     if (pages_ == nullptr) {

@@ -12,8 +12,7 @@ bool refillHealthAllowed(const ShopBuySituation& situation) {
 // A hint refill only makes sense inside a level that has run out of hints,
 // for a profile that starts levels with hints at all.
 bool refillHintAllowed(const ShopBuySituation& situation) {
-    return situation.levelActive && situation.hasProfile && situation.hintsLeftInLevel <= 0 &&
-           situation.startHints > 0;
+    return situation.levelActive && situation.hasProfile && situation.hintsLeftInLevel <= 0 && situation.startHints > 0;
 }
 
 }  // namespace

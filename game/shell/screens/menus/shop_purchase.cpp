@@ -11,7 +11,9 @@
 
 namespace game {
 
-bool inAppEdition() { return gGAME != nullptr && !gGAME->edition().inappFile.empty(); }
+bool inAppEdition() {
+    return gGAME != nullptr && !gGAME->edition().inappFile.empty();
+}
 
 void buyStoreItem(const TAV::gStoreItem& item) {
     GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;

@@ -9,8 +9,7 @@
 namespace game {
 
 GG_WINDOW_CONFIRM_EX::GG_WINDOW_CONFIRM_EX(pugi::xml_node description) : G_WINDOW_CONFIRM(description) {
-    extraFontName = std::string(
-        TAV::readText(TAV::childByName(description, "SETTINGS").attribute("font_extra_text")));
+    extraFontName = std::string(TAV::readText(TAV::childByName(description, "SETTINGS").attribute("font_extra_text")));
 }
 
 void GG_WINDOW_CONFIRM_EX::onResourcesLoaded() {

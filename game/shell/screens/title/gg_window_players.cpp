@@ -60,7 +60,9 @@ void GG_WINDOW_PLAYERS::onBeforeShow() {
     updateButtons();
 }
 
-void GG_WINDOW_PLAYERS::onHidden() { gGAME->OpenTitle(); }
+void GG_WINDOW_PLAYERS::onHidden() {
+    gGAME->OpenTitle();
+}
 
 void GG_WINDOW_PLAYERS::fillList() {
     if (list == nullptr || gameObjects == nullptr) {

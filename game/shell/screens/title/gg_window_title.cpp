@@ -15,9 +15,13 @@ void swapTitleForPacks(void*) {
     gGAME->OpenPacks();
 }
 
-void fadeToPacks() { gGAME->FadeTransition(&swapTitleForPacks); }
+void fadeToPacks() {
+    gGAME->FadeTransition(&swapTitleForPacks);
+}
 
-void openOptions() { gGAME->OpenOptions(); }
+void openOptions() {
+    gGAME->OpenOptions();
+}
 
 void endGameOnYes(void*, bool yes) {
     if (yes) {

@@ -20,7 +20,9 @@ int lineHeightOf(const TAV::FontReference& reference) {
     return reference.font != nullptr ? reference.font->lineHeight() : 0;
 }
 
-void openPlayers() { gGAME->openWindow(kPlayersWindow, false); }
+void openPlayers() {
+    gGAME->openWindow(kPlayersWindow, false);
+}
 
 }  // namespace
 
@@ -106,7 +108,9 @@ int GG_WINDOW_TITLE_TOP::onPointerMove() {
     return result;
 }
 
-void GG_WINDOW_TITLE_TOP::onDeactivated() { changeColor = normalColor; }
+void GG_WINDOW_TITLE_TOP::onDeactivated() {
+    changeColor = normalColor;
+}
 
 int GG_WINDOW_TITLE_TOP::onRelease(int key) {
     if (key == kLeftButton && highlighted()) {

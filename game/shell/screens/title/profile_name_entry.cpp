@@ -7,7 +7,9 @@ namespace game {
 
 namespace {
 
-bool nameIsFree(void*, const std::u16string& name) { return !gGAME->playerExists(name); }
+bool nameIsFree(void*, const std::u16string& name) {
+    return !gGAME->playerExists(name);
+}
 
 void createSelectAndContinue(void* afterCreated, bool ok, const std::u16string& name) {
     if (!ok) {
