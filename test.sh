@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole suite:
-# the tests, the tests again under AddressSanitizer and UBSan, the fuzzers for
-# a bounded time, and one short pass over every benchmark. Needs no display.
+# Installs what is missing, builds everything and runs the whole suite: the
+# layout check, the tests, the tests again under AddressSanitizer and UBSan,
+# the fuzzers for a bounded time, and one short pass over every benchmark.
+# Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,15 @@ stage() { printf '\n== %s (at %d s) ==\n' "$*" "$SECONDS"; }
 
 stage "dependencies"
 ./scripts/install-deps.sh --with-tests
+
+stage "format"
+# The layout is .clang-format's; checked wherever clang-format is installed.
+if command -v clang-format >/dev/null && git rev-parse --git-dir >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+  echo "every source file is formatted"
+else
+  echo "skipped: no clang-format or no git checkout"
+fi
 
 stage "build"
 # Release: the suite needs no debug information, and it is the slowest part

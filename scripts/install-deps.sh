@@ -12,7 +12,7 @@ build_packages=(
   libcairo2-dev libfreetype-dev fonts-dejavu-core
 )
 test_packages=(
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils libx11-dev
 )
