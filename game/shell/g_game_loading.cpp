@@ -3,6 +3,7 @@
 // resources prepared in advance, and the switch to running on the main
 // thread once the loading screen has finished.
 #include <string>
+#include <string_view>
 
 #include "engine/audio/g_sound_catalogue.h"
 #include "engine/gui/windows/g_window_manager.h"
@@ -32,6 +33,7 @@ constexpr const char* kStringsResource = "strings.xml";
 constexpr const char* kSoundResource = "data/share/main/other sound.xml";
 constexpr const char* kCursorResource = "data/share/main/other gCursor.xml";
 constexpr const char* kDefaultPlayerName = "player";
+constexpr std::string_view kTemplateProfileRoot = "player";
 constexpr float kPlaylistCheckInterval = 2.5f;
 
 int fail(const std::string& what) {
@@ -105,7 +107,14 @@ int gGame::readTemplatePlayer(const TAV::SaveFormat& format) {
     if (!document.loaded()) {
         return fail("the template profile \"" + edition().playerFile + "\" cannot be read");
     }
+    // Without its packs a new profile could open no level at all.
+    if (std::string_view(document.root().name()) != kTemplateProfileRoot) {
+        return fail("the template profile \"" + edition().playerFile + "\" has no \"player\" root");
+    }
     templatePlayer_.readXml(document.root(), format);
+    if (templatePlayer_.packs.empty()) {
+        return fail("the template profile \"" + edition().playerFile + "\" lists no pack");
+    }
     return 1;
 }
 

@@ -41,7 +41,8 @@ const DataFault kDataFaults[] = {
     {"data/share/music/music_1.ogg", Damage::Removed, Reach::Title},
     {"data/share/image/splash/splash_title.png", Damage::Truncated, Reach::Title},
     // Required: the configuration, the editions, the resource list, the
-    // window list, the fonts, the texts, the sounds, the store, the packs.
+    // window list, the fonts, the texts, the sounds, the store, the packs,
+    // the template profile.
     {"game.xml", Damage::WrongRoot, Reach::StartFails},
     {"data/data.xml", Damage::NotXml, Reach::StartFails},
     {"data/share/main/other/editions.xml", Damage::Truncated, Reach::StartFails},
@@ -50,6 +51,7 @@ const DataFault kDataFaults[] = {
     {"data/share/main/other/sound.xml", Damage::NotXml, Reach::StartFails},
     {"data/share/main/other/store.xml", Damage::Removed, Reach::StartFails},
     {"data/share/main/other/packs_description.xml", Damage::WrongRoot, Reach::StartFails},
+    {"data/share/main/other/player.xml", Damage::WrongRoot, Reach::StartFails},
     {"data/share/font/fonts.xml", Damage::Removed, Reach::StartFails},
     {"data/en/strings.xml", Damage::WrongRoot, Reach::StartFails},
 };
