@@ -31,6 +31,21 @@ TEST_F(LoadTest, AGoodLevelStartsActiveWithTheProfilesLivesAndHints) {
     EXPECT_NE(scene.process.filledCells().front()->finaleAnim, nullptr);
 }
 
+// The heart level has 2 x 2 blocks of 5 cells with 2-pixel gaps: each block's
+// paper must lie under its own cells, or the drawn grid misleads the pointer.
+TEST_F(LoadTest, EachBlockPictureStartsAtItsFirstCell) {
+    ASSERT_TRUE(LoadHeart());
+    constexpr int kBlockCells = 5;
+    for (int blockRow = 0; blockRow < 2; ++blockRow) {
+        for (int blockColumn = 0; blockColumn < 2; ++blockColumn) {
+            const GG_ELEMENT& first = Cell(blockRow * kBlockCells, blockColumn * kBlockCells);
+            const TAV::TS_VECTOR2 origin = Scene().ambient.BlockOrigin(blockColumn, blockRow);
+            EXPECT_FLOAT_EQ(origin.x, static_cast<float>(first.rectOrigin.x)) << blockColumn << "," << blockRow;
+            EXPECT_FLOAT_EQ(origin.y, static_cast<float>(first.rectOrigin.y)) << blockColumn << "," << blockRow;
+        }
+    }
+}
+
 TEST_F(LoadTest, AnInAppEditionStartsWithoutHints) {
     shell.inApp = true;
     ASSERT_TRUE(LoadHeart());

@@ -139,16 +139,27 @@ void GG_AMBIENT::ReleaseResources() {
     }
 }
 
+TAV::TS_VECTOR2 GG_AMBIENT::BlockOrigin(int blockColumn, int blockRow) const {
+    if (!blockPicture) {
+        return corner_;
+    }
+    // Cells sit one "shiftBlock" in from the corner and one more past each
+    // block (a negative shift opens the gaps), so a block's picture does too.
+    const auto along = [](float corner, int index, float pictureSide, int shift) {
+        return corner + static_cast<float>(index) * pictureSide - static_cast<float>(shift * (1 + index));
+    };
+    return {along(corner_.x, blockColumn, blockPicture->width(), shiftBlock_.x),
+            along(corner_.y, blockRow, blockPicture->height(), shiftBlock_.y)};
+}
+
 void GG_AMBIENT::DrawBlocks() {
     if (!blockPicture) {
         return;
     }
-    const float stepX = blockPicture->width() + static_cast<float>(shiftBlock_.x);
-    const float stepY = blockPicture->height() + static_cast<float>(shiftBlock_.y);
     for (int i = 0; i < blocks_.x; ++i) {
         for (int j = 0; j < blocks_.y; ++j) {
-            blockPicture->transform()->setPosition(corner_.x + static_cast<float>(i) * stepX,
-                                                   corner_.y + static_cast<float>(j) * stepY);
+            const TAV::TS_VECTOR2 origin = BlockOrigin(i, j);
+            blockPicture->transform()->setPosition(origin.x, origin.y);
             blockPicture->draw();
         }
     }

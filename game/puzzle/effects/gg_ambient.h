@@ -28,6 +28,9 @@ public:
     void LoadResources();
     void ReleaseResources();
 
+    // Upper-left corner of a block's picture: the corner of the block's
+    // first cell.
+    TAV::TS_VECTOR2 BlockOrigin(int blockColumn, int blockRow) const;
     void DrawBlocks();
     void DrawBands();
     void DrawFrame();
