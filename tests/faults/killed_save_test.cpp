@@ -3,6 +3,7 @@
 // new profiles, whole, and the temporaries of killed saves must not pile up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -26,8 +27,9 @@ constexpr int kKills = 300;
 // About 300 KB a file: a save takes long enough for kills to land inside it.
 constexpr int kProfiles = 30;
 constexpr int kItemsPerProfile = 500;
-// Each saver lives for a random time up to this, which spans several saves.
-constexpr int kLongestLifeMicroseconds = 5000;
+// Each saver lives for a random time up to this many saves (measured in the
+// set-up: a sanitizer build saves many times slower than a release build).
+constexpr int kSavesPerLongestLife = 4;
 constexpr int kSaveFailedStatus = 7;
 constexpr unsigned kSeed = 20261213;
 
@@ -58,7 +60,9 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(folder.path().empty());
         std::string error;
+        const auto start = std::chrono::steady_clock::now();
         ASSERT_EQ(newer.save(userFolder(), error), TAV::kFileOk) << error;
+        oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         newerBytes = fileBytes(savePath());
         ASSERT_EQ(older.save(userFolder(), error), TAV::kFileOk) << error;
         olderBytes = fileBytes(savePath());
@@ -68,13 +72,25 @@ protected:
     std::string userFolder() const { return folder.path().string() + "/"; }
     fs::path savePath() const { return folder.path() / TAV::kSaveFileName; }
 
-    // Starts a saver, lets it live for `life` and kills it; false when it
-    // stopped on its own.
+    // Starts a saver, lets it live for `life` from its first save and kills
+    // it; false when it stopped on its own. The saver says when it starts, so
+    // the time a fork takes (long under sanitizers) is not counted as life.
     bool killSaverAfter(std::chrono::microseconds life) const {
+        int started[2];
+        if (::pipe(started) != 0) {
+            return false;
+        }
         const pid_t saver = ::fork();
         if (saver == 0) {
+            ::close(started[0]);
+            const char ready = 1;
+            (void)!::write(started[1], &ready, 1);
             saveForever(older, newer, userFolder());
         }
+        ::close(started[1]);
+        char ready = 0;
+        (void)!::read(started[0], &ready, 1);
+        ::close(started[0]);
         std::this_thread::sleep_for(life);
         ::kill(saver, SIGKILL);
         int status = 0;
@@ -87,11 +103,13 @@ protected:
     const TAV::gPlayerList newer = profilesOfGeneration(2);
     std::vector<uint8_t> olderBytes;
     std::vector<uint8_t> newerBytes;
+    std::chrono::microseconds oneSave{0};
 };
 
 TEST_F(KilledSave, EveryKillLeavesTheOldOrTheNewProfilesAndAtMostOneTemporary) {
     std::mt19937 random(kSeed);
-    std::uniform_int_distribution<int> life(0, kLongestLifeMicroseconds);
+    const auto longestLife = std::max<int64_t>(1, oneSave.count() * kSavesPerLongestLife);
+    std::uniform_int_distribution<int64_t> life(0, longestLife);
     int killsInsideASave = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         ASSERT_TRUE(killSaverAfter(std::chrono::microseconds(life(random)))) << "the saver failed, kill " << kill;
