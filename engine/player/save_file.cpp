@@ -26,21 +26,6 @@ std::string describeErrno(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
 }
 
-bool writeAll(int descriptor, std::span<const uint8_t> bytes) {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (step < 0 && errno == EINTR) {
-            continue;
-        }
-        if (step <= 0) {
-            return false;
-        }
-        written += static_cast<size_t>(step);
-    }
-    return true;
-}
-
 // A rename is durable only once the folder that holds the name is flushed.
 void flushFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -96,7 +81,7 @@ int createLockedTemporary(std::string& temporary, const std::filesystem::path& f
 }
 
 int writeDurably(int descriptor, const std::string& temporary, std::span<const uint8_t> bytes, std::string& error) {
-    if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0) {
+    if (!writeAllBytes(descriptor, bytes.data(), bytes.size()) || ::fsync(descriptor) != 0) {
         error = describeErrno("cannot write", temporary);
         return kFileWriteFailed;
     }

@@ -1,6 +1,8 @@
 // The rotating log file: line format, rotation and the once-only complaint.
 #include "engine/runtime/log_file.h"
 
+#include "engine/runtime/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,20 +71,6 @@ std::string utcStamp(LogClock::time_point when) {
     return text;
 }
 
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t step = ::write(descriptor, bytes.data(), bytes.size());
-        if (step < 0 && errno == EINTR) {
-            continue;
-        }
-        if (step <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(step));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string formatLogLine(std::string_view message, LogClock::time_point when, std::size_t maxLineSize) {
@@ -120,7 +108,7 @@ void LogFile::write(std::string_view message, LogClock::time_point when) {
     if (!makeRoomFor(line.size())) {
         return;
     }
-    if (!writeAll(descriptor_, line)) {
+    if (!writeAllBytes(descriptor_, line.data(), line.size())) {
         fail("write");
     }
 }

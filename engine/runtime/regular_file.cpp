@@ -1,10 +1,13 @@
-// Whole-file reads that refuse anything but a regular file of a sane size.
+// Whole-file reads that refuse anything but a regular file of a sane size,
+// and whole writes to an open file.
 #include "engine/runtime/regular_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 namespace TAV {
 
@@ -39,6 +42,22 @@ RegularFileRead readRegularFile(const std::string& path, uintmax_t maxBytes, std
         return RegularFileRead::CannotRead;
     }
     return RegularFileRead::Ok;
+}
+
+bool writeAllBytes(int descriptor, const void* data, std::size_t size) {
+    const auto* next = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t step = ::write(descriptor, next, size);
+        if (step < 0 && errno == EINTR) {
+            continue;
+        }
+        if (step <= 0) {
+            return false;
+        }
+        next += step;
+        size -= static_cast<std::size_t>(step);
+    }
+    return true;
 }
 
 }  // namespace TAV
