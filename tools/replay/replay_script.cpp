@@ -305,14 +305,11 @@ private:
         return command;
     }
 
-    ScriptCommand readSolve(const LineWords& words) {
-        wordCountIs(words, 1, 1, "solve");
-        return commandOf(CommandKind::Solve);
-    }
-
-    ScriptCommand readHint(const LineWords& words) {
-        wordCountIs(words, 1, 1, "hint");
-        return commandOf(CommandKind::Hint);
+    // A command of one word, with nothing after it.
+    template <CommandKind kind>
+    ScriptCommand readBare(const LineWords& words) {
+        wordCountIs(words, 1, 1, words[0].c_str());
+        return commandOf(kind);
     }
 
     ScriptCommand readMistakes(const LineWords& words) {
@@ -341,16 +338,6 @@ private:
         return command;
     }
 
-    ScriptCommand readEnd(const LineWords& words) {
-        wordCountIs(words, 1, 1, "end");
-        return commandOf(CommandKind::EndRepeat);
-    }
-
-    ScriptCommand readQuit(const LineWords& words) {
-        wordCountIs(words, 1, 1, "quit");
-        return commandOf(CommandKind::Quit);
-    }
-
     // `type` keeps its text verbatim (blanks and '#' included) after one blank.
     ScriptCommand readType(std::string_view rest) {
         if (rest.empty()) {
@@ -363,15 +350,24 @@ private:
 
     static const std::map<std::string, Reader, std::less<>>& readers() {
         static const std::map<std::string, Reader, std::less<>> table{
-            {"wait", &LineReader::readWait},       {"move", &LineReader::readMove},
-            {"click", &LineReader::readClick},     {"press", &LineReader::readPress},
-            {"release", &LineReader::readRelease}, {"drag", &LineReader::readDrag},
-            {"key", &LineReader::readKey},         {"shot", &LineReader::readShot},
-            {"until", &LineReader::readUntil},     {"expect", &LineReader::readExpect},
-            {"quit", &LineReader::readQuit},       {"solve", &LineReader::readSolve},
-            {"hint", &LineReader::readHint},       {"mistakes", &LineReader::readMistakes},
-            {"dismiss", &LineReader::readDismiss}, {"measure", &LineReader::readMeasure},
-            {"repeat", &LineReader::readRepeat},   {"end", &LineReader::readEnd},
+            {"wait", &LineReader::readWait},
+            {"move", &LineReader::readMove},
+            {"click", &LineReader::readClick},
+            {"press", &LineReader::readPress},
+            {"release", &LineReader::readRelease},
+            {"drag", &LineReader::readDrag},
+            {"key", &LineReader::readKey},
+            {"shot", &LineReader::readShot},
+            {"until", &LineReader::readUntil},
+            {"expect", &LineReader::readExpect},
+            {"quit", &LineReader::readBare<CommandKind::Quit>},
+            {"solve", &LineReader::readBare<CommandKind::Solve>},
+            {"hint", &LineReader::readBare<CommandKind::Hint>},
+            {"mistakes", &LineReader::readMistakes},
+            {"dismiss", &LineReader::readDismiss},
+            {"measure", &LineReader::readMeasure},
+            {"repeat", &LineReader::readRepeat},
+            {"end", &LineReader::readBare<CommandKind::EndRepeat>},
             {"settle", &LineReader::readSettle},
         };
         return table;
