@@ -5,6 +5,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,35 @@ bool declaresTooMuch(std::span<const uint8_t> bytes, int& width, int& height) {
            int64_t{width} * int64_t{height} > kLargestPicturePixels;
 }
 
+constexpr std::array<uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// A chunk's length, type and checksum around its data.
+constexpr size_t kPngChunkFrame = 12;
+constexpr std::array<uint8_t, 4> kPngEndType{'I', 'E', 'N', 'D'};
+
+uint32_t bigEndian32(const uint8_t* bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | uint32_t{bytes[3]};
+}
+
+// The decoder grows its buffer to a chunk's declared length before it finds
+// the data short: a damaged length asks for gigabytes.
+bool pngChunkRunsPastTheEnd(std::span<const uint8_t> bytes) {
+    if (bytes.size() < kPngSignature.size() || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) {
+        return false;
+    }
+    size_t at = kPngSignature.size();
+    while (bytes.size() - at >= kPngChunkFrame) {
+        const uint32_t length = bigEndian32(&bytes[at]);
+        if (length > bytes.size() - at - kPngChunkFrame) {
+            return true;
+        }
+        if (std::equal(kPngEndType.begin(), kPngEndType.end(), &bytes[at + 4])) {
+            return false;
+        }
+        at += kPngChunkFrame + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 int decodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::string& error) {
@@ -46,6 +77,10 @@ int decodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::string
     if (declaresTooMuch(bytes, width, height)) {
         error = "the header declares " + std::to_string(width) + "x" + std::to_string(height) +
                 " pixels, more than any picture may have";
+        return kCannotDecode;
+    }
+    if (pngChunkRunsPastTheEnd(bytes)) {
+        error = "a PNG chunk declares more bytes than the file holds";
         return kCannotDecode;
     }
     int channelsInFile = 0;

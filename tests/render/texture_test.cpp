@@ -111,6 +111,20 @@ TEST(ImageCodec, RefusesADeclaredSizeBeyondAnyPictureBeforeDecoding) {
     EXPECT_EQ(decodeImage(encodePng(100, 60, &opaqueBlue), image, error), 1) << error;
 }
 
+// Found by fuzzing: a chunk length of nearly 2 GB in a 329-byte PNG made the
+// decoder reserve that much before it found the data short.
+TEST(ImageCodec, RefusesAPngChunkLongerThanTheFile) {
+    std::vector<uint8_t> png = encodePng(4, 4, &opaqueBlue);
+    constexpr size_t kFirstChunkAfterHeader = 33;  // signature 8, IHDR 12 + 13
+    const std::vector<uint8_t> hugeChunk{0x7F, 0xFF, 0xFF, 0xF0, 'I', 'D', 'A', 'T', 1, 2, 3, 4};
+    png.insert(png.begin() + kFirstChunkAfterHeader, hugeChunk.begin(), hugeChunk.end());
+    DecodedImage image;
+    std::string error;
+    EXPECT_EQ(decodeImage(png, image, error), kCannotDecode);
+    EXPECT_NE(error.find("more bytes than the file holds"), std::string::npos) << error;
+    EXPECT_EQ(decodeImage(encodePng(4, 4, &opaqueBlue), image, error), 1) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, UndecodablePicture,
                          ::testing::Values(BadPicture{"empty", {}}, BadPicture{"text", {'h', 'e', 'l', 'l', 'o'}},
                                            BadPicture{"truncated", truncatedPng()},
