@@ -4,40 +4,71 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TAV {
 
-namespace fs = std::filesystem;
+namespace {
 
+// Closes the descriptor on every return.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+bool readAllBytes(int descriptor, uint8_t* next, std::size_t size) {
+    while (size > 0) {
+        const ssize_t step = ::read(descriptor, next, size);
+        if (step < 0 && errno == EINTR) {
+            continue;
+        }
+        if (step <= 0) {
+            return false;
+        }
+        next += step;
+        size -= static_cast<std::size_t>(step);
+    }
+    return true;
+}
+
+}  // namespace
+
+// Opened without waiting (a pipe with no writer would block the open for
+// ever), then judged by what was opened, so nothing can be swapped in between.
 RegularFileRead readRegularFile(const std::string& path, uintmax_t maxBytes, std::vector<uint8_t>& bytes,
                                 std::string& error) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found) {
-        error = "\"" + path + "\" does not exist";
-        return RegularFileRead::Missing;
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        error = missing ? "\"" + path + "\" does not exist" : "cannot open \"" + path + "\": " + std::strerror(errno);
+        return missing ? RegularFileRead::Missing : RegularFileRead::CannotRead;
     }
-    if (status.type() != fs::file_type::regular) {
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         error = "\"" + path + "\" is not a regular file";
         return RegularFileRead::NotRegular;
     }
-    const uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > maxBytes) {
+    const auto size = static_cast<uintmax_t>(status.st_size);
+    if (size > maxBytes) {
         error = "\"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes";
         return RegularFileRead::TooLarge;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open \"" + path + "\": " + std::strerror(errno);
-        return RegularFileRead::CannotRead;
-    }
     bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (static_cast<uintmax_t>(in.gcount()) != size) {
+    if (!readAllBytes(file.get(), bytes.data(), bytes.size())) {
         error = "cannot read all of \"" + path + "\"";
         return RegularFileRead::CannotRead;
     }
