@@ -21,7 +21,9 @@ namespace {
 
 // The log may name files and profiles; nobody but its owner needs to read it.
 constexpr mode_t kLogPermissions = 0600;
-constexpr int kLogOpenFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+// A link planted at the name is refused rather than followed into another
+// file, and a pipe never holds the open up waiting for a reader.
+constexpr int kLogOpenFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
 std::string_view escapeOf(const char& byte) {
     switch (byte) {
@@ -71,6 +73,18 @@ std::string utcStamp(LogClock::time_point when) {
     return text;
 }
 
+// O_NOFOLLOW and O_NONBLOCK say "link" and "pipe" in errors of their own.
+const char* refusalOfFailedOpen(int error) {
+    switch (error) {
+        case ELOOP:
+            return "it is a symbolic link";
+        case ENXIO:
+            return "it is not a regular file";
+        default:
+            return std::strerror(error);
+    }
+}
+
 }  // namespace
 
 std::string formatLogLine(std::string_view message, LogClock::time_point when, std::size_t maxLineSize) {
@@ -109,7 +123,7 @@ void LogFile::write(std::string_view message, LogClock::time_point when) {
         return;
     }
     if (!writeAllBytes(descriptor_, line.data(), line.size())) {
-        fail("write");
+        fail("write", std::strerror(errno));
     }
 }
 
@@ -121,10 +135,31 @@ bool LogFile::openDescriptor() {
     }
     descriptor_ = ::open(path_.c_str(), kLogOpenFlags, kLogPermissions);
     if (descriptor_ < 0) {
-        fail("open");
+        fail("open", refusalOfFailedOpen(errno));
+        return false;
+    }
+    const char* refusal = refusalOfOpenedFile();
+    if (refusal != nullptr) {
+        fail("open", refusal);
         return false;
     }
     return true;
+}
+
+// Only a regular file of this user is written: a device, a pipe or someone
+// else's file at the log's name is none of the game's business.
+const char* LogFile::refusalOfOpenedFile() const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
+        return std::strerror(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "it is not a regular file";
+    }
+    if (status.st_uid != ::geteuid()) {
+        return "it belongs to another user";
+    }
+    return nullptr;
 }
 
 // The size is asked of the file, not counted, so that a second copy of the
@@ -132,7 +167,7 @@ bool LogFile::openDescriptor() {
 bool LogFile::makeRoomFor(std::size_t lineSize) {
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0) {
-        fail("measure");
+        fail("measure", std::strerror(errno));
         return false;
     }
     const auto size = static_cast<std::size_t>(status.st_size);
@@ -141,7 +176,7 @@ bool LogFile::makeRoomFor(std::size_t lineSize) {
 
 bool LogFile::rotate() {
     if (::rename(path_.c_str(), previousPath().c_str()) != 0) {
-        fail("rotate");
+        fail("rotate", std::strerror(errno));
         return false;
     }
     ::close(descriptor_);
@@ -149,11 +184,11 @@ bool LogFile::rotate() {
     return openDescriptor();
 }
 
-void LogFile::fail(const char* action) {
+void LogFile::fail(const char* action, const char* reason) {
     if (!failureReported_) {
         failureReported_ = true;
         std::fprintf(stderr, "Log: cannot %s \"%s\" (%s); messages are no longer logged\n", action, path_.c_str(),
-                     std::strerror(errno));
+                     reason);
     }
     if (descriptor_ >= 0) {
         ::close(descriptor_);

@@ -33,8 +33,10 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    // Opens the file for appending, making its folder first. False when that
-    // fails; the first failure of a log is said on stderr, later ones are not.
+    // Opens the file for appending, making its folder first. Only a regular
+    // file owned by this user is taken: never a link, pipe or device. False
+    // when that fails; the first failure of a log is said on stderr, later
+    // ones are not.
     bool open();
     bool isOpen() const;
 
@@ -47,9 +49,10 @@ public:
 
 private:
     bool openDescriptor();
+    const char* refusalOfOpenedFile() const;
     bool makeRoomFor(std::size_t lineSize);
     bool rotate();
-    void fail(const char* action);
+    void fail(const char* action, const char* reason);
 
     mutable std::mutex lock_;
     const std::string path_;

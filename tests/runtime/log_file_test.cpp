@@ -1,6 +1,7 @@
 // The rotating log: one escaped line per message, a size that stays bounded
 // while the newest lines are kept, whole lines from two threads at once, and
-// a log that cannot be written said once and then quiet.
+// a log that cannot be written said once and then quiet, and nothing but the
+// user's own regular file taken as the log.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/runtime/log_file.h"
 #include "tests/support/temporary_folder.h"
@@ -171,32 +177,109 @@ TEST_F(LogFileTest, TwoThreadsWritingAtOnceLoseNoLineAndMixNone) {
 struct UnwritableCase {
     const char* name;
     bool opens;
+    const char* reason;
     fs::path (*path)(const fs::path& folder);
+};
+
+// Every write fails with EFBIG while the file size limit is 0 (its signal ignored).
+class NoRoomForWrites {
+public:
+    NoRoomForWrites() {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = previous_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForWrites() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
 };
 
 TEST_F(LogFileTest, ALogThatCannotBeWrittenIsReportedOnceAndStaysQuiet) {
     const std::vector<UnwritableCase> cases = {
         // A folder cannot be made under a plain file.
-        {"cannot open", false, [](const fs::path& folder) { return folder / "plain" / "inside" / "a.log"; }},
-        // Opens, but every write fails: the device is always full.
-        {"cannot write", true, [](const fs::path&) { return fs::path("/dev/full"); }},
+        {"cannot open", false, "Not a directory",
+         [](const fs::path& folder) { return folder / "plain" / "inside" / "a.log"; }},
+        {"device", false, "not a regular file", [](const fs::path&) { return fs::path("/dev/full"); }},
+        {"cannot write", true, "File too large", [](const fs::path& folder) { return folder / "full.log"; }},
     };
     std::ofstream(folder_.path() / "plain") << "not a folder";
     for (const UnwritableCase& test : cases) {
         LogFile log(test.path(folder_.path()).string());
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(log.open(), test.opens) << test.name;
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        {
+            EXPECT_EQ(log.open(), test.opens) << test.name;
+            const NoRoomForWrites noRoom;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                log.write("Test: lost");
+                log.open();
+            }
             log.write("Test: lost");
-            log.open();
         }
-        log.write("Test: lost");
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(log.isOpen()) << test.name;
         EXPECT_EQ(said.find("Log: cannot "), 0u) << test.name << ": " << said;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << test.name << ": said more than once: " << said;
         EXPECT_NE(said.find(log.path()), std::string::npos) << test.name << ": " << said;
+        EXPECT_NE(said.find(test.reason), std::string::npos) << test.name << ": " << said;
     }
+}
+
+// What stands at the log's name in a user folder another program can write
+// to: the log refuses it at once, says why, and changes nothing.
+struct PlantedCase {
+    const char* name;
+    const char* reason;
+    void (*plant)(const fs::path& log, const fs::path& outside);
+};
+
+TEST_F(LogFileTest, ALinkPipeOrStrangersFileAtTheLogsNameIsRefusedUntouched) {
+    const std::vector<PlantedCase> cases = {
+        {"link to a file", "symbolic link",
+         [](const fs::path& log, const fs::path& outside) { fs::create_symlink(outside, log); }},
+        {"dangling link", "symbolic link",
+         [](const fs::path& log, const fs::path& outside) { fs::create_symlink(outside.string() + ".new", log); }},
+        {"pipe with no reader", "not a regular file",
+         [](const fs::path& log, const fs::path&) { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); }},
+        {"folder", "Is a directory", [](const fs::path& log, const fs::path&) { fs::create_directory(log); }},
+    };
+    const fs::path outside = folder_.path() / "outside.txt";
+    for (const PlantedCase& test : cases) {
+        fs::remove_all(folder_.path() / "game");
+        fs::create_directories(folder_.path() / "game");
+        std::ofstream(outside) << "kept";
+        test.plant(logPath(), outside);
+        LogFile log(logPath().string());
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(log.open()) << test.name;
+        log.write("Test: planted");
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(test.reason), std::string::npos) << test.name << ": " << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << test.name << ": " << said;
+        EXPECT_EQ(linesOf(outside), std::vector<std::string>{"kept"}) << test.name;
+        EXPECT_FALSE(fs::exists(outside.string() + ".new")) << test.name;
+    }
+}
+
+TEST_F(LogFileTest, AFileOfAnotherUserIsRefused) {
+    fs::create_directories(logPath().parent_path());
+    std::ofstream(logPath()) << "theirs\n";
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == kNobody || ::chown(logPath().c_str(), kNobody, kNobody) != 0) {
+        GTEST_SKIP() << "the file cannot be given to another user here";
+    }
+    LogFile log(logPath().string());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(log.open());
+    log.write("Test: not mine");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("another user"), std::string::npos);
+    EXPECT_EQ(linesOf(logPath()), std::vector<std::string>{"theirs"});
 }
 
 }  // namespace
