@@ -98,6 +98,30 @@ void roundedRectangle(cairo_t* cr, double x, double y, double width, double heig
     cairo_close_path(cr);
 }
 
+void fillRounded(cairo_t* cr, Box box, double radius, Colour colour, double alpha) {
+    roundedRectangle(cr, box.x, box.y, box.width, box.height, radius);
+    setColour(cr, colour, alpha);
+    cairo_fill(cr);
+}
+
+void strokeInside(cairo_t* cr, Box box, double radius, double lineWidth, Colour colour, double alpha) {
+    const double half = lineWidth / 2;
+    roundedRectangle(cr, box.x + half, box.y + half, box.width - lineWidth, box.height - lineWidth, radius - half);
+    setColour(cr, colour, alpha);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
+void topLine(cairo_t* cr, Box box, double radius, double depth, double lineWidth, Colour colour, double alpha) {
+    cairo_save(cr);
+    roundedRectangle(cr, box.x, box.y, box.width, box.height, radius);
+    cairo_clip(cr);
+    cairo_rectangle(cr, box.x, box.y + depth, box.width, lineWidth);
+    setColour(cr, colour, alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void softShadow(cairo_t* cr, double x, double y, double width, double height, double radius, double alpha) {
     for (int layer = kShadowLayers; layer >= 1; --layer) {
         const double spread = layer;

@@ -14,6 +14,14 @@
 
 namespace bake {
 
+// A rectangle on a canvas, in pixels: its top-left corner and its size.
+struct Box {
+    double x;
+    double y;
+    double width;
+    double height;
+};
+
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -37,6 +45,12 @@ private:
 
 void setColour(cairo_t* cr, Colour colour, double alpha = 1.0);
 void roundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
+void fillRounded(cairo_t* cr, Box box, double radius, Colour colour, double alpha = 1.0);
+// An outline whose whole width lies inside the rounded box.
+void strokeInside(cairo_t* cr, Box box, double radius, double lineWidth, Colour colour, double alpha = 1.0);
+// A line across the top inside of a rounded box, `depth` below its top: the
+// light from above, a groove's shade or a hovered control's glow.
+void topLine(cairo_t* cr, Box box, double radius, double depth, double lineWidth, Colour colour, double alpha);
 // A soft shadow under a rounded rectangle: a few widening, fading layers.
 void softShadow(cairo_t* cr, double x, double y, double width, double height, double radius, double alpha);
 // Text centred on (x, y): the middle of its ink box.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/bake/button_looks.h"
 #include "tools/bake/pictures.h"
 
 namespace bake::menu {
@@ -14,46 +13,10 @@ namespace {
 constexpr double kStarInnerShare = 0.45;
 constexpr int kStarPoints = 5;
 
-void pathAndFill(cairo_t* cr, Box body, double radius, Colour colour) {
-    roundedRectangle(cr, body.x, body.y, body.width, body.height, radius);
-    setColour(cr, colour);
-    cairo_fill_preserve(cr);
-}
-
 }  // namespace
 
 void addPicture(ResourceTree& tree, const std::string& file, const Canvas& canvas) {
     tree.add(std::string(kGuiPictures) + file, canvas.png());
-}
-
-void raised(cairo_t* cr, Box body, double radius, Colour fill, Look look) {
-    if (look == Look::Disabled) {
-        cairo_push_group(cr);
-        pathAndFill(cr, body, radius, palette::kLocked);
-        setColour(cr, palette::kInkSoft);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, kDisabledOpacity);
-        return;
-    }
-    if (look == Look::Pressed) {
-        body.y += kPressDrop;
-        fill = shade(fill, -kLookShade);
-    } else {
-        const double depth = look == Look::Hovered ? kShadowDrop + 1 : kShadowDrop;
-        softShadow(cr, body.x, body.y + depth, body.width, body.height, radius, kShadowAlpha);
-    }
-    if (look == Look::Hovered) {
-        fill = shade(fill, kLookShade);
-    }
-    pathAndFill(cr, body, radius, fill);
-    setColour(cr, shade(fill, kOutlineShade));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, body.x + radius, body.y + 2, body.width - 2 * radius, look == Look::Hovered ? 2 : 1);
-    setColour(cr, look == Look::Hovered ? palette::kGold : palette::kWhite, look == Look::Hovered ? 0.9 : 0.45);
-    cairo_fill(cr);
 }
 
 void star(cairo_t* cr, double cx, double cy, double radius, Colour fill, bool outlined) {

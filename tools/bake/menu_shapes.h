@@ -1,6 +1,6 @@
-// Small shapes the menu pictures share: raised buttons in their five looks,
-// stars, hearts, coins, padlocks and a tiny nonogram grid, drawn on any
-// Cairo context at any place and size.
+// Small shapes the menu pictures share: five-frame button strips in the
+// menus' style, stars, hearts, coins, padlocks and a tiny nonogram grid, drawn
+// on any Cairo context at any place and size.
 #pragma once
 
 #include <cairo.h>
@@ -9,23 +9,12 @@
 #include <vector>
 
 #include "tools/bake/canvas.h"
+#include "tools/bake/raised_button.h"
 #include "tools/bake/resource_tree.h"
 
 namespace bake::menu {
 
-struct Box {
-    double x;
-    double y;
-    double width;
-    double height;
-};
-
-enum class Look { Normal, Hovered, Pressed, Disabled };
-inline constexpr Look kFiveLooks[5] = {Look::Normal, Look::Hovered, Look::Pressed, Look::Normal, Look::Disabled};
-
 void addPicture(ResourceTree& tree, const std::string& file, const Canvas& canvas);
-// A rounded shape raised from the page, as every button of the game looks.
-void raised(cairo_t* cr, Box body, double radius, Colour fill, Look look);
 // A five-frame button strip whose frames each get `drawIcon` on top, centred
 // on (cx, cy) of the frame, moved down with the pressed look.
 template <typename Icon>
@@ -49,8 +38,8 @@ void buttonStrip(ResourceTree& tree, const std::string& file, int frameWidth, in
         cairo_rectangle(cr, frame * frameWidth, 0, frameWidth, frameHeight);
         cairo_clip(cr);
         cairo_translate(cr, frame * frameWidth, 0);
-        raised(cr, body, 6, fill, kFiveLooks[frame]);
-        const double drop = kFiveLooks[frame] == Look::Pressed ? 2 : 0;
+        raisedButton(cr, body, 6, fill, kFiveLooks[frame], kMenuStyle);
+        const double drop = kFiveLooks[frame] == Look::Pressed ? kPressDrop : 0;
         drawIcon(cr, body.x + body.width / 2, body.y + body.height / 2 + drop, kFiveLooks[frame]);
         cairo_restore(cr);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/bake/picture_gameplay.h"
+#include "tools/bake/raised_button.h"
 
 namespace bake {
 
@@ -40,47 +41,18 @@ constexpr int kParticle = 16;
 constexpr int kFlight = 40;
 constexpr int kCoinFrames = 6;
 constexpr int kPointer = 64;
-
-enum class Look { Normal, Hovered, Pressed, Unused, Disabled };
-
-Look lookOf(int frame) {
-    return static_cast<Look>(frame);
-}
+constexpr double kGameplayButtonRadius = 6.0;
 
 void disc(cairo_t* cr, double x, double y, double radius) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, radius, 0, 2 * kPi);
 }
 
-// One frame of a five-frame button body (normal, hovered, pressed, unused,
-// disabled) of the given size, filled with `colour`.
+// One frame of a five-frame button of the given frame size, its body inset
+// to leave room for the shadow.
 void buttonBody(cairo_t* cr, int width, int height, Colour colour, Look look) {
-    const double drop = look == Look::Pressed ? 2.0 : 0.0;
-    const double x = 3;
-    const double y = 2 + drop;
-    const double w = width - 6;
-    const double h = height - 8;
-    if (look != Look::Pressed && look != Look::Disabled) {
-        softShadow(cr, x, y + 3, w, h, 6, 0.35);
-    }
-    Colour fill = colour;
-    if (look == Look::Hovered) {
-        fill = shade(colour, 0.12);
-    } else if (look == Look::Pressed) {
-        fill = shade(colour, -0.12);
-    } else if (look == Look::Disabled) {
-        fill = palette::kLocked;
-    }
-    const double alpha = look == Look::Disabled ? 0.6 : 1.0;
-    roundedRectangle(cr, x, y, w, h, 6);
-    setColour(cr, fill, alpha);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 2.0);
-    setColour(cr, look == Look::Disabled ? palette::kInkSoft : shade(colour, -0.35), alpha);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, x + 6, y + 2, w - 12, look == Look::Hovered ? 2 : 1);
-    setColour(cr, look == Look::Hovered ? palette::kGold : palette::kWhite, 0.5);
-    cairo_fill(cr);
+    const Box body{3, 2, width - 6.0, height - 8.0};
+    raisedButton(cr, body, kGameplayButtonRadius, colour, look, kGameplayStyle);
 }
 
 void buttonStrip(ResourceTree& tree, const char* file, int width, int height, Colour colour,
@@ -92,8 +64,8 @@ void buttonStrip(ResourceTree& tree, const char* file, int width, int height, Co
         cairo_rectangle(cr, frame * width, 0, width, height);
         cairo_clip(cr);
         cairo_translate(cr, frame * width, 0);
-        buttonBody(cr, width, height, colour, lookOf(frame));
-        icon(cr, lookOf(frame) == Look::Pressed ? 2.0 : 0.0);
+        buttonBody(cr, width, height, colour, kFiveLooks[frame]);
+        icon(cr, kFiveLooks[frame] == Look::Pressed ? kPressDrop : 0.0);
         cairo_restore(cr);
     }
     addGameplayPicture(tree, file, canvas);

@@ -8,46 +8,33 @@
 #include <numbers>
 #include <string>
 
-#include "tools/bake/button_looks.h"
 #include "tools/bake/canvas.h"
 #include "tools/bake/pictures.h"
+#include "tools/bake/raised_button.h"
 
 namespace bake {
 
 namespace {
 
-struct Rect {
-    double x;
-    double y;
-    double width;
-    double height;
-};
-
-// How a raised shape looks in one frame of its strip.
-enum class Look { Normal, Hovered, Pressed, Disabled };
-// Small shapes (knobs) get a shadow that stays inside their little picture.
-enum class Shadow { Wide, Tight };
-
 constexpr double kButtonRadius = 6.0;
 constexpr double kDialogRadius = 12.0;
-constexpr int kTightShadowLayers = 3;
 
 // Five-frame button: a medium button with room for its shadow.
 constexpr int kButtonFrameWidth = 172;
 constexpr int kButtonFrameHeight = 60;
-constexpr Rect kButtonBody{6, 4, 160, 44};
+constexpr Box kButtonBody{6, 4, 160, 44};
 // Two-frame button: a small square icon button.
 constexpr int kIconFrameSize = 60;
-constexpr Rect kIconBody{8, 4, 44, 44};
+constexpr Box kIconBody{8, 4, 44, 44};
 // Check box: five 40 x 40 frames, the box 26 x 26.
 constexpr int kCheckFrameSize = 40;
-constexpr Rect kCheckBody{7, 5, 26, 26};
-constexpr Rect kPressedCheckBody{7, 5 + kPressDrop, 26, 26};
+constexpr Box kCheckBody{7, 5, 26, 26};
+constexpr Box kPressedCheckBody{7, 5 + kPressDrop, 26, 26};
 // Sliding switch: track and the round knob (also the simple slider's runner).
 constexpr int kSwitchTrackWidth = 68;
 constexpr int kSwitchTrackHeight = 32;
 constexpr int kKnobSize = 32;
-constexpr Rect kKnobBody{4, 2, 24, 24};
+constexpr Box kKnobBody{4, 2, 24, 24};
 // Nine-part group frame: each piece 12 x 12.
 constexpr int kPiece = 12;
 constexpr double kGroupRadius = 6.0;
@@ -75,7 +62,7 @@ constexpr int kAnimationFrameHeight = 28;
 constexpr int kAnimationColumns = 3;
 constexpr int kAnimationRows = 2;
 // The dialog body with its drop shadow, and its title band.
-constexpr Rect kDialogBody{8, 6, 640, 620};
+constexpr Box kDialogBody{8, 6, 640, 620};
 constexpr int kDialogWidth = 656;
 constexpr int kDialogHeight = 636;
 constexpr double kTitleBandHeight = 64.0;
@@ -103,85 +90,12 @@ void inCell(cairo_t* cr, double x, double y, double width, double height, const 
     cairo_restore(cr);
 }
 
-void fillShape(cairo_t* cr, Rect body, double radius, Colour colour, double alpha = 1.0) {
-    roundedRectangle(cr, body.x, body.y, body.width, body.height, radius);
-    setColour(cr, colour, alpha);
-    cairo_fill(cr);
-}
-
-void strokeShape(cairo_t* cr, Rect body, double radius, double lineWidth, Colour colour) {
-    const double half = lineWidth / 2;
-    roundedRectangle(cr, body.x + half, body.y + half, body.width - lineWidth, body.height - lineWidth, radius - half);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, lineWidth);
-    cairo_stroke(cr);
-}
-
-// A line across the top inside of the shape: the light from above, or the
-// gold glow of a hovered shape.
-void topLine(cairo_t* cr, Rect body, double radius, double depth, double lineWidth, Colour colour, double alpha) {
-    cairo_save(cr);
-    roundedRectangle(cr, body.x, body.y, body.width, body.height, radius);
-    cairo_clip(cr);
-    cairo_rectangle(cr, body.x, body.y + depth, body.width, lineWidth);
-    setColour(cr, colour, alpha);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void tightShadow(cairo_t* cr, Rect body, double radius) {
-    for (int layer = kTightShadowLayers; layer >= 1; --layer) {
-        roundedRectangle(cr, body.x - layer, body.y - layer, body.width + 2 * layer, body.height + 2 * layer,
-                         radius + layer);
-        setColour(cr, palette::kNight, kShadowAlpha / kTightShadowLayers);
-        cairo_fill(cr);
-    }
-}
-
-void drawEnabledShape(cairo_t* cr, Rect body, double radius, Colour fill, Look look, Shadow shadow) {
-    if (look == Look::Pressed) {
-        body.y += kPressDrop;
-        fill = shade(fill, -kLookShade);
-    } else {
-        const double depth = look == Look::Hovered ? kShadowDrop + 1 : kShadowDrop;
-        const Rect under{body.x, body.y + depth, body.width, body.height};
-        if (shadow == Shadow::Tight) {
-            tightShadow(cr, under, radius);
-        } else {
-            softShadow(cr, under.x, under.y, under.width, under.height, radius, kShadowAlpha);
-        }
-    }
-    if (look == Look::Hovered) {
-        fill = shade(fill, kLookShade);
-    }
-    fillShape(cr, body, radius, fill);
-    topLine(cr, body, radius, 2, 1, palette::kWhite, 0.45);
-    if (look == Look::Hovered) {
-        topLine(cr, body, radius, 2, 2, palette::kGold, 0.9);
-    }
-    strokeShape(cr, body, radius, 2, shade(fill, kOutlineShade));
-}
-
-// A raised shape by the art direction's rules for each look.
-void drawRaised(cairo_t* cr, Rect body, double radius, Colour fill, Look look, Shadow shadow = Shadow::Wide) {
-    if (look != Look::Disabled) {
-        drawEnabledShape(cr, body, radius, fill, look, shadow);
-        return;
-    }
-    cairo_push_group(cr);
-    fillShape(cr, body, radius, palette::kLocked);
-    strokeShape(cr, body, radius, 2, palette::kInkSoft);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, kDisabledOpacity);
-}
-
-constexpr std::array<Look, 5> kFiveLooks{Look::Normal, Look::Hovered, Look::Pressed, Look::Normal, Look::Disabled};
-
 void drawButtonStrip(ResourceTree& tree) {
     Canvas canvas(kButtonFrameWidth * 5, kButtonFrameHeight);
     for (int frame = 0; frame < 5; ++frame) {
-        inCell(canvas.cr(), frame * kButtonFrameWidth, 0, kButtonFrameWidth, kButtonFrameHeight,
-               [&] { drawRaised(canvas.cr(), kButtonBody, kButtonRadius, palette::kTeal, kFiveLooks[frame]); });
+        inCell(canvas.cr(), frame * kButtonFrameWidth, 0, kButtonFrameWidth, kButtonFrameHeight, [&] {
+            raisedButton(canvas.cr(), kButtonBody, kButtonRadius, palette::kTeal, kFiveLooks[frame], kControlStyle);
+        });
     }
     add(tree, "gui_button.png", canvas);
 }
@@ -193,7 +107,7 @@ void drawIconButtonStrip(ResourceTree& tree) {
     for (int frame = 0; frame < 2; ++frame) {
         const Look look = frame == 0 ? Look::Normal : Look::Pressed;
         inCell(cr, frame * kIconFrameSize, 0, kIconFrameSize, kIconFrameSize, [&] {
-            drawRaised(cr, kIconBody, kButtonRadius, palette::kCoral, look);
+            raisedButton(cr, kIconBody, kButtonRadius, palette::kCoral, look, kControlStyle);
             const double drop = look == Look::Pressed ? kPressDrop : 0;
             centredText(cr, Face::SansBold, 28, kIconBody.x + kIconBody.width / 2,
                         kIconBody.y + kIconBody.height / 2 + drop, "?");
@@ -205,7 +119,7 @@ void drawIconButtonStrip(ResourceTree& tree) {
 }
 
 void drawCheckMark(cairo_t* cr) {
-    const Rect box = kCheckBody;
+    const Box box = kCheckBody;
     cairo_move_to(cr, box.x + 6, box.y + 13);
     cairo_line_to(cr, box.x + 11, box.y + 19);
     cairo_line_to(cr, box.x + 21, box.y + 6);
@@ -219,7 +133,6 @@ void drawCheckMark(cairo_t* cr) {
 // Frames: normal, hovered, pressed, the check mark alone (drawn over one of
 // the first three), and a disabled box the engine never shows.
 void drawCheckBoxStrip(ResourceTree& tree) {
-    constexpr std::array<Look, 5> kBoxLooks{Look::Normal, Look::Hovered, Look::Pressed, Look::Normal, Look::Disabled};
     Canvas canvas(kCheckFrameSize * 5, kCheckFrameSize);
     cairo_t* cr = canvas.cr();
     for (int frame = 0; frame < 5; ++frame) {
@@ -228,10 +141,10 @@ void drawCheckBoxStrip(ResourceTree& tree) {
                 drawCheckMark(cr);
                 return;
             }
-            drawRaised(cr, kCheckBody, 4, kEntryFill, kBoxLooks[frame]);
-            if (kBoxLooks[frame] != Look::Disabled) {
-                strokeShape(cr, kBoxLooks[frame] == Look::Pressed ? kPressedCheckBody : kCheckBody, 4, 2,
-                            palette::kInk);
+            raisedButton(cr, kCheckBody, 4, kEntryFill, kFiveLooks[frame], kControlStyle);
+            if (kFiveLooks[frame] != Look::Disabled) {
+                strokeInside(cr, kFiveLooks[frame] == Look::Pressed ? kPressedCheckBody : kCheckBody, 4, 2,
+                             palette::kInk);
             }
         });
     }
@@ -243,31 +156,31 @@ void drawCheckBoxStrip(ResourceTree& tree) {
 void drawSwitchTrack(ResourceTree& tree) {
     Canvas canvas(kSwitchTrackWidth, kSwitchTrackHeight);
     cairo_t* cr = canvas.cr();
-    const Rect pill{2, 2, kSwitchTrackWidth - 4.0, kSwitchTrackHeight - 4.0};
+    const Box pill{2, 2, kSwitchTrackWidth - 4.0, kSwitchTrackHeight - 4.0};
     const double radius = pill.height / 2;
-    fillShape(cr, pill, radius, palette::kPaperShade);
+    fillRounded(cr, pill, radius, palette::kPaperShade);
     topLine(cr, pill, radius, 2, 2, palette::kInkSoft, 0.3);
-    strokeShape(cr, pill, radius, 2, palette::kInkSoft);
+    strokeInside(cr, pill, radius, 2, palette::kInkSoft);
     add(tree, "gui_switch_track.png", canvas);
 }
 
 void drawKnob(ResourceTree& tree) {
     Canvas canvas(kKnobSize, kKnobSize);
-    drawRaised(canvas.cr(), kKnobBody, kKnobBody.width / 2, palette::kTeal, Look::Normal, Shadow::Tight);
+    raisedButton(canvas.cr(), kKnobBody, kKnobBody.width / 2, palette::kTeal, Look::Normal, kKnobStyle);
     add(tree, "gui_knob.png", canvas);
 }
 
 // The group frame is drawn once at 3 x 3 pieces and cut: the edges and the
 // centre are uniform along the axes they repeat on.
 void drawGroupPieces(ResourceTree& tree) {
-    constexpr Rect kWhole{0, 0, 3 * kPiece, 3 * kPiece};
+    constexpr Box kWhole{0, 0, 3 * kPiece, 3 * kPiece};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Canvas canvas(kPiece, kPiece);
             cairo_t* cr = canvas.cr();
             cairo_translate(cr, -column * kPiece, -row * kPiece);
-            fillShape(cr, kWhole, kGroupRadius, kGroupFill);
-            strokeShape(cr, kWhole, kGroupRadius, 1, shade(palette::kPaperShade, -0.12));
+            fillRounded(cr, kWhole, kGroupRadius, kGroupFill);
+            strokeInside(cr, kWhole, kGroupRadius, 1, shade(palette::kPaperShade, -0.12));
             const std::string file = "gui_group_" + std::to_string(row + 1) + "_" + std::to_string(column + 1) + ".png";
             add(tree, file.c_str(), canvas);
         }
@@ -275,15 +188,15 @@ void drawGroupPieces(ResourceTree& tree) {
 }
 
 // A sunken entry: light fill, soft ink outline, an inner shade on top.
-void drawEntry(cairo_t* cr, Rect body) {
-    fillShape(cr, body, kButtonRadius, kEntryFill);
+void drawEntry(cairo_t* cr, Box body) {
+    fillRounded(cr, body, kButtonRadius, kEntryFill);
     topLine(cr, body, kButtonRadius, 2, 2, palette::kPaperShade, 1.0);
-    strokeShape(cr, body, kButtonRadius, 2, palette::kInkSoft);
+    strokeInside(cr, body, kButtonRadius, 2, palette::kInkSoft);
 }
 
 void drawLineBox(ResourceTree& tree) {
     Canvas canvas(kLineBoxWidth, kLineBoxHeight);
-    drawEntry(canvas.cr(), Rect{0, 0, kLineBoxWidth, kLineBoxHeight});
+    drawEntry(canvas.cr(), Box{0, 0, kLineBoxWidth, kLineBoxHeight});
     add(tree, "gui_linebox.png", canvas);
 }
 
@@ -293,7 +206,7 @@ void drawListPanel(ResourceTree& tree, const char* file, int rows) {
     const int height = rows * kListRowHeight;
     Canvas panel(kListWidth, height);
     cairo_t* cr = panel.cr();
-    drawEntry(cr, Rect{0, 0, kListWidth, static_cast<double>(height)});
+    drawEntry(cr, Box{0, 0, kListWidth, static_cast<double>(height)});
     for (int row = 1; row < rows; ++row) {
         cairo_rectangle(cr, 10, row * kListRowHeight, kListWidth - 20, 1);
     }
@@ -306,8 +219,8 @@ void drawListBox(ResourceTree& tree) {
     drawListPanel(tree, "gui_list.png", kListRows);
     drawListPanel(tree, "gui_list_tall.png", kTallListRows);
     Canvas highlight(kHighlightWidth, kHighlightHeight);
-    fillShape(highlight.cr(), Rect{0, 0, kHighlightWidth, kHighlightHeight}, 4, palette::kTeal);
-    topLine(highlight.cr(), Rect{0, 0, kHighlightWidth, kHighlightHeight}, 4, 1, 1, palette::kWhite, 0.35);
+    fillRounded(highlight.cr(), Box{0, 0, kHighlightWidth, kHighlightHeight}, 4, palette::kTeal);
+    topLine(highlight.cr(), Box{0, 0, kHighlightWidth, kHighlightHeight}, 4, 1, 1, palette::kWhite, 0.35);
     add(tree, "gui_list_highlight.png", highlight);
 }
 
@@ -316,14 +229,14 @@ void drawListBox(ResourceTree& tree) {
 void drawValueBar(ResourceTree& tree) {
     Canvas canvas(2 * kBarHalfWidth, kBarHeight);
     cairo_t* cr = canvas.cr();
-    const Rect track{1, 1, kBarHalfWidth - 2.0, kBarHeight - 2.0};
-    fillShape(cr, track, track.height / 2, palette::kPaperShade);
+    const Box track{1, 1, kBarHalfWidth - 2.0, kBarHeight - 2.0};
+    fillRounded(cr, track, track.height / 2, palette::kPaperShade);
     topLine(cr, track, track.height / 2, 1, 2, palette::kInkSoft, 0.3);
-    strokeShape(cr, track, track.height / 2, 1, palette::kInkSoft);
-    const Rect fill{kBarHalfWidth + 1.0, 1, kBarHalfWidth - 2.0, kBarHeight - 2.0};
-    fillShape(cr, fill, fill.height / 2, palette::kTeal);
+    strokeInside(cr, track, track.height / 2, 1, palette::kInkSoft);
+    const Box fill{kBarHalfWidth + 1.0, 1, kBarHalfWidth - 2.0, kBarHeight - 2.0};
+    fillRounded(cr, fill, fill.height / 2, palette::kTeal);
     topLine(cr, fill, fill.height / 2, 2, 1, palette::kWhite, 0.45);
-    strokeShape(cr, fill, fill.height / 2, 2, shade(palette::kTeal, kOutlineShade));
+    strokeInside(cr, fill, fill.height / 2, 2, shade(palette::kTeal, kOutlineShade));
     add(tree, "gui_bar.png", canvas);
 }
 
@@ -338,7 +251,7 @@ void drawGroove(cairo_t* cr) {
 }
 
 void drawSliderKnob(cairo_t* cr, Colour fill) {
-    drawRaised(cr, Rect{5, 4, 22, 22}, 11, fill, Look::Normal, Shadow::Tight);
+    raisedButton(cr, Box{5, 4, 22, 22}, 11, fill, Look::Normal, kKnobStyle);
 }
 
 // Slider with two cells: track, then the button every part shows.
@@ -366,13 +279,13 @@ void drawSlider13(ResourceTree& tree) {
 
 void drawAnimationFrame(cairo_t* cr, int filled) {
     for (int cell = 0; cell < kAnimationCells; ++cell) {
-        const Rect box{4.0 + cell * kAnimationCellStep, 4, kAnimationCellSize, kAnimationCellSize};
+        const Box box{4.0 + cell * kAnimationCellStep, 4, kAnimationCellSize, kAnimationCellSize};
         if (cell < filled) {
-            fillShape(cr, box, 3, palette::kInk);
+            fillRounded(cr, box, 3, palette::kInk);
             topLine(cr, box, 3, 1, 1, palette::kWhite, 0.25);
         } else {
-            fillShape(cr, box, 3, kEntryFill);
-            strokeShape(cr, box, 3, 1, palette::kInkSoft);
+            fillRounded(cr, box, 3, kEntryFill);
+            strokeInside(cr, box, 3, 1, palette::kInkSoft);
         }
     }
 }
@@ -391,9 +304,9 @@ void drawAnimationBar(ResourceTree& tree) {
 void drawDialog(ResourceTree& tree) {
     Canvas canvas(kDialogWidth, kDialogHeight);
     cairo_t* cr = canvas.cr();
-    const Rect body = kDialogBody;
+    const Box body = kDialogBody;
     softShadow(cr, body.x, body.y + kShadowDrop, body.width, body.height, kDialogRadius, kShadowAlpha);
-    fillShape(cr, body, kDialogRadius, palette::kPaper);
+    fillRounded(cr, body, kDialogRadius, palette::kPaper);
     cairo_save(cr);
     roundedRectangle(cr, body.x, body.y, body.width, body.height, kDialogRadius);
     cairo_clip(cr);
@@ -404,7 +317,7 @@ void drawDialog(ResourceTree& tree) {
     setColour(cr, palette::kGold);
     cairo_fill(cr);
     cairo_restore(cr);
-    strokeShape(cr, body, kDialogRadius, 1, palette::kPaperShade);
+    strokeInside(cr, body, kDialogRadius, 1, palette::kPaperShade);
     add(tree, "gui_dialog.png", canvas);
 }
 
@@ -412,9 +325,9 @@ void drawDialog(ResourceTree& tree) {
 void drawImage(ResourceTree& tree) {
     Canvas canvas(kImageSize, kImageSize);
     cairo_t* cr = canvas.cr();
-    const Rect tile{1, 1, kImageSize - 2.0, kImageSize - 2.0};
-    fillShape(cr, tile, kButtonRadius, kEntryFill);
-    strokeShape(cr, tile, kButtonRadius, 1, palette::kPaperShade);
+    const Box tile{1, 1, kImageSize - 2.0, kImageSize - 2.0};
+    fillRounded(cr, tile, kButtonRadius, kEntryFill);
+    strokeInside(cr, tile, kButtonRadius, 1, palette::kPaperShade);
     const double left = (kImageSize - 7.0 * kHeartCell) / 2;
     const double top = (kImageSize - 6.0 * kHeartCell) / 2;
     for (size_t row = 0; row < kHeartRows.size(); ++row) {

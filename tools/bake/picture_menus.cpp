@@ -13,9 +13,6 @@ namespace bake {
 
 namespace {
 
-using menu::Box;
-using menu::Look;
-
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr int kMenuBarHeight = 96;
@@ -216,10 +213,10 @@ void drawStarPair(ResourceTree& tree, const char* file, int size) {
 void drawLevelItem(ResourceTree& tree) {
     Canvas canvas(kLevelFrame * 3, kLevelFrame);
     cairo_t* cr = canvas.cr();
-    menu::raised(cr, kLevelBody, 6, palette::kPaper, Look::Normal);
+    raisedButton(cr, kLevelBody, 6, palette::kPaper, Look::Normal, kMenuStyle);
     cairo_save(cr);
     cairo_translate(cr, kLevelFrame, 0);
-    menu::raised(cr, kLevelBody, 6, palette::kTeal, Look::Hovered);
+    raisedButton(cr, kLevelBody, 6, palette::kTeal, Look::Hovered, kMenuStyle);
     cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, 2 * kLevelFrame, 0);
@@ -240,7 +237,7 @@ void drawLevelItem(ResourceTree& tree) {
 }
 
 void packCard(cairo_t* cr, Colour band, Colour paper) {
-    menu::raised(cr, kPackBody, 12, paper, Look::Normal);
+    raisedButton(cr, kPackBody, 12, paper, Look::Normal, kMenuStyle);
     cairo_rectangle(cr, kPackBody.x + 2, kPackBody.y + kPackBody.height - 64, kPackBody.width - 4, 40);
     setColour(cr, band);
     cairo_fill(cr);

@@ -196,8 +196,8 @@ void drawShopPictures(ResourceTree& tree) {
     });
 
     Canvas card(kShopCardWidth, kShopCardHeight);
-    menu::raised(card.cr(), {10, 8, kShopCardWidth - 20.0, kShopCardHeight - 24.0}, 12, palette::kPaper,
-                 menu::Look::Normal);
+    raisedButton(card.cr(), {10, 8, kShopCardWidth - 20.0, kShopCardHeight - 24.0}, 12, palette::kPaper, Look::Normal,
+                 kMenuStyle);
     menu::addPicture(tree, "shop_item.png", card);
 
     Canvas soldOut(kSoldOutSize, kSoldOutSize);
