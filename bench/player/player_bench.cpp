@@ -6,7 +6,7 @@
 
 #include "engine/player/g_player_list.h"
 #include "engine/player/save_codec.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

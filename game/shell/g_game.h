@@ -21,12 +21,12 @@
 #include "engine/render/g_cursor.h"
 #include "engine/render/g_sprite.h"
 #include "game/puzzle/gameplay/gg_gameplay_shell.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 #include "game/shell/game_configuration.h"
 #include "game/shell/save_failure_report.h"
 #include "game/shell/sprite_screen_bars.h"
-#include "game/shell/trophy_announcement_queue.h"
-#include "game/shell/trophy_reevaluation.h"
+#include "game/puzzle/trophies/trophy_announcement_queue.h"
+#include "game/puzzle/trophies/trophy_reevaluation.h"
 
 namespace TAV {
 class G_WINDOW;

@@ -9,7 +9,7 @@
 #include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
-#include "game/shell/trophy_award.h"
+#include "game/puzzle/trophies/trophy_award.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
-#include "game/shell/trophy_rules.h"
+#include "game/puzzle/trophies/trophy_rules.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/second_chance_coins.h"
-#include "game/shell/screens/menus/level_finish_screen.h"
+#include "game/shell/screens/finish_pause/level_finish_screen.h"
 
 namespace game {
 

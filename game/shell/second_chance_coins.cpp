@@ -5,7 +5,7 @@
 #include "engine/resources/localisation_table.h"
 #include "engine/runtime/utf.h"
 #include "engine/runtime/wide_format.h"
-#include "game/shell/screens/menus/coin_purchase.h"
+#include "game/shell/screens/shop/coin_purchase.h"
 
 namespace game {
 

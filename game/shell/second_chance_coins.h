@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 
 namespace TAV {
 class gStoreItem;

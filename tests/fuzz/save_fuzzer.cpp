@@ -12,7 +12,7 @@
 
 #include "engine/player/g_player_list.h"
 #include "engine/player/save_codec.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 #include "tests/fuzz/fuzz_resources.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/headless_platform.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 
 namespace TAV::testing {
 namespace {

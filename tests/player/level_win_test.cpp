@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "game/puzzle/level_win.h"
+#include "game/puzzle/records/level_win.h"
 
 namespace TAV::testing {
 namespace {

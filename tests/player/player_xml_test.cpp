@@ -2,7 +2,7 @@
 // the statistics updates of won and lost levels.
 #include <gtest/gtest.h>
 
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 #include "tests/player/golden_save.h"
 #include "tests/player/profile_checks.h"
 

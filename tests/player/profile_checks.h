@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/player/save_codec.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 #include "tests/player/golden_save.h"
 #include "tests/support/temporary_folder.h"
 

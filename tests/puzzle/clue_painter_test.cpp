@@ -8,7 +8,7 @@
 #include "engine/render/font_catalogue.h"
 #include "engine/render/tc_render_recording.h"
 #include "engine/runtime/hooks.h"
-#include "game/puzzle/board/gg_clue_painter.h"
+#include "game/puzzle/process/gg_clue_painter.h"
 #include "tests/puzzle/board_rows.h"
 
 namespace game::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/player/g_store_item.h"
-#include "game/shell/screens/menus/coin_purchase.h"
+#include "game/shell/screens/shop/coin_purchase.h"
 
 namespace game::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/shell/screens/menus/finish_rules.h"
+#include "game/shell/screens/finish_pause/finish_rules.h"
 
 namespace game::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/hooks.h"
-#include "game/shell/screens/menus/finish_rules.h"
-#include "game/shell/screens/menus/finish_star_effect.h"
+#include "game/shell/screens/finish_pause/finish_rules.h"
+#include "game/shell/screens/finish_pause/finish_star_effect.h"
 
 namespace game::testing {
 namespace {

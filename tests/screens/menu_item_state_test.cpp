@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/screens/menus/level_item_state.h"
-#include "game/shell/screens/menus/pack_item_state.h"
+#include "game/shell/screens/pack_level/level_item_state.h"
+#include "game/shell/screens/pack_level/pack_item_state.h"
 
 namespace game::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/shell/screens/menus/options_values.h"
+#include "game/shell/screens/options_help/options_values.h"
 
 namespace game::testing {
 namespace {

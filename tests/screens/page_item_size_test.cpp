@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 
 #include "engine/runtime/hooks.h"
-#include "game/shell/screens/menus/g_help_item.h"
+#include "game/shell/screens/options_help/g_help_item.h"
 
 namespace game::testing {
 namespace {

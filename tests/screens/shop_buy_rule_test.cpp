@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/shell/screens/menus/shop_buy_rule.h"
+#include "game/shell/screens/shop/shop_buy_rule.h"
 
 namespace game::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/player/g_trophy_list.h"
-#include "game/puzzle/gg_player.h"
-#include "game/shell/profile_measures.h"
-#include "game/shell/trophy_award.h"
-#include "game/shell/trophy_reevaluation.h"
-#include "game/shell/trophy_rules.h"
+#include "game/puzzle/records/gg_player.h"
+#include "game/puzzle/trophies/profile_measures.h"
+#include "game/puzzle/trophies/trophy_award.h"
+#include "game/puzzle/trophies/trophy_reevaluation.h"
+#include "game/puzzle/trophies/trophy_rules.h"
 #include "tests/store/temporary_resources.h"
 
 namespace TAV::testing {

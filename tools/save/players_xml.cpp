@@ -4,7 +4,7 @@
 
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/utf.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 
 namespace save_tool {
 

@@ -8,7 +8,7 @@
 
 #include "engine/player/save_file.h"
 #include "engine/resources/xml_values.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 #include "tools/common/argument_reader.h"
 #include "tools/common/exit_status.h"
 #include "tools/common/tool_main.h"

@@ -12,8 +12,8 @@
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/render/g_sprite.h"
 #include "engine/resources/localisation_table.h"
-#include "game/puzzle/gg_player.h"
-#include "game/puzzle/level_win.h"
+#include "game/puzzle/records/gg_player.h"
+#include "game/puzzle/records/level_win.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include <pugixml.hpp>
 
 #include "engine/render/g_sprite.h"
-#include "game/puzzle/level_progress.h"
+#include "game/puzzle/records/level_progress.h"
 
 namespace TAV {
 class LocalisationTable;

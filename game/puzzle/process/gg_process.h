@@ -13,7 +13,7 @@
 #include "engine/scene/tc_bot_list.h"
 #include "engine/runtime/tc_random.h"
 #include "engine/runtime/ts_transform.h"
-#include "game/puzzle/board/gg_clue_painter.h"
+#include "game/puzzle/process/gg_clue_painter.h"
 #include "game/puzzle/board/gg_element.h"
 #include "game/puzzle/board/gg_numbercross.h"
 #include "game/puzzle/levels/gg_level_settings.h"

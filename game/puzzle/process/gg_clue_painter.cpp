@@ -1,0 +1,164 @@
+// Painting the clue numbers beside the grid and the strikes of done clues.
+#include "game/puzzle/process/gg_clue_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/render/font_catalogue.h"
+#include "engine/resources/xml_values.h"
+#include "engine/runtime/hooks.h"
+#include "engine/runtime/hot_spot.h"
+#include "engine/runtime/text_parse.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRequiredAttributes[] = {"font", "font_color", "font_cross", "interval", "shift_first"};
+// Pixels, far beyond any screen: within them the clues' positions and the
+// depth of the clue bands stay inside int.
+constexpr int kLargestClueOffset = 4096;
+
+bool withinClueOffset(float pixels) {
+    return std::fabs(pixels) <= static_cast<float>(kLargestClueOffset);
+}
+
+bool hasRequiredAttributes(pugi::xml_node node) {
+    for (const char* name : kRequiredAttributes) {
+        if (!node.attribute(name)) {
+            TAV::reportError("Numbers: the painter \"" + std::string(node.name()) + "\" has no \"" + name + "\"");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GG_CLUE_PAINTER::Load(pugi::xml_node node, int groupShiftAcross, int lineStepAcross, int lineCountAcross,
+                           int groupSizeAcross) {
+    if (!node) {
+        TAV::reportError("Numbers: a clue painter's description is missing");
+        return false;
+    }
+    if (!hasRequiredAttributes(node)) {
+        return false;
+    }
+    fontName = TAV::readText(node.attribute("font"));
+    TAV::parseColorHex(TAV::readText(node.attribute("font_color")), color);
+    TAV::parseColorHex(TAV::readText(node.attribute("font_cross")), crossColor);
+    interval = TAV::readInt(node.attribute("interval"), kDefaultClueInterval);
+    TAV::parseVector2(TAV::readText(node.attribute("shift_first")), shiftFirst);
+    if (!withinClueOffset(static_cast<float>(interval)) || !withinClueOffset(shiftFirst.x) ||
+        !withinClueOffset(shiftFirst.y)) {
+        TAV::reportError("Numbers: the painter \"" + std::string(node.name()) + "\" places its clues more than " +
+                         std::to_string(kLargestClueOffset) + " pixels away (\"interval\" or \"shift_first\")");
+        return false;
+    }
+    strikeTemplate.loadFromXml(node);
+    groupShift = groupShiftAcross;
+    lineStep = lineStepAcross;
+    lineCount = lineCountAcross;
+    groupSize = groupSizeAcross;
+    return true;
+}
+
+void GG_CLUE_PAINTER::SetLines(const std::vector<GG_CLUE_LINE>* clueLines, TAV::TS_VECTOR2 gridCorner) {
+    lines = clueLines;
+    origin = {static_cast<float>(static_cast<int>(gridCorner.x)), static_cast<float>(static_cast<int>(gridCorner.y))};
+    strikes.clear();
+}
+
+void GG_CLUE_PAINTER::LoadResources(const TAV::FontCatalogue& fonts) {
+    font = fonts.find(fontName);
+    strikeTemplate.bindTexture();
+    for (auto& strike : strikes) {
+        strike->bindTexture();
+    }
+}
+
+void GG_CLUE_PAINTER::ReleaseResources() {
+    font = nullptr;
+    strikeTemplate.unbindTexture();
+    for (auto& strike : strikes) {
+        strike->unbindTexture();
+    }
+}
+
+void GG_CLUE_PAINTER::Update() {
+    for (auto& strike : strikes) {
+        strike->update();
+    }
+}
+
+TAV::TS_VECTOR2 GG_CLUE_PAINTER::CluePosition(int line, int index) const {
+    const int clueCount = static_cast<int>((*lines)[static_cast<size_t>(line)].size());
+    const bool rows = mode == kPainterRows;
+    const float alongFirst = rows ? shiftFirst.y : shiftFirst.x;
+    const float acrossFirst = rows ? shiftFirst.x : shiftFirst.y;
+    // Centred on its line, as the cells are, whatever the level's cell size,
+    // so one look serves every level; lines follow the block gaps with one
+    // group shift per started block.
+    const float lineCentre = static_cast<float>(lineStep) * (static_cast<float>(line) + 0.5f);
+    const float along = (rows ? origin.y : origin.x) + lineCentre + alongFirst -
+                        static_cast<float>(groupShift * (line / groupSize + 1));
+    // The last clue sits nearest the grid; earlier ones extend outwards.
+    const float across =
+        (rows ? origin.x : origin.y) - acrossFirst - static_cast<float>(interval * (clueCount - 1 - index));
+    return rows ? TAV::TS_VECTOR2{across, along} : TAV::TS_VECTOR2{along, across};
+}
+
+int GG_CLUE_PAINTER::Depth() const {
+    size_t longest = 1;
+    if (lines != nullptr) {
+        for (const GG_CLUE_LINE& clues : *lines) {
+            longest = std::max(longest, clues.size());
+        }
+    }
+    const float acrossFirst = mode == kPainterRows ? shiftFirst.x : shiftFirst.y;
+    return static_cast<int>(acrossFirst) + interval * static_cast<int>(longest);
+}
+
+void GG_CLUE_PAINTER::Draw() {
+    if (font == nullptr || lines == nullptr || groupSize <= 0) {
+        return;
+    }
+    const int previousAlignment = font->alignment();
+    font->setAlignment(TAV::kHotSpotCenter);
+    const int count = std::min(lineCount, static_cast<int>(lines->size()));
+    for (int line = 0; line < count; ++line) {
+        const GG_CLUE_LINE& clues = (*lines)[static_cast<size_t>(line)];
+        for (int index = static_cast<int>(clues.size()) - 1; index >= 0; --index) {
+            GG_CLUE& clue = *clues[static_cast<size_t>(index)];
+            const TAV::TS_VECTOR2 at = CluePosition(line, index);
+            font->setColor(clue.struck != 0 ? crossColor : color);
+            // Narrow text centred on a point has its top a whole line above
+            // it; half a line down puts the number's middle on its line, where
+            // the cells and the strike are centred.
+            font->drawNarrowText(at.x, at.y + static_cast<float>(font->lineHeight()) * 0.5f, "%i", clue.length);
+            if (clue.strikePending != 0) {
+                StartStrike(clue, at);
+            }
+        }
+    }
+    font->setColor(color);
+    font->setAlignment(previousAlignment);
+}
+
+void GG_CLUE_PAINTER::StartStrike(GG_CLUE& clue, TAV::TS_VECTOR2 at) {
+    auto strike = std::make_unique<TAV::G_ANIMATION>(strikeTemplate);
+    strike->ownTransform(*strikeTemplate.transform());
+    strike->transform()->offsetPosition(at.x, at.y);
+    strike->play();
+    strikes.push_back(std::move(strike));
+    clue.strikePending = 0;
+    clue.struck = 1;
+}
+
+void GG_CLUE_PAINTER::DrawStrikes() const {
+    for (const auto& strike : strikes) {
+        strike->draw();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+// GG_WINDOW_OPTIONS: showing, applying, keeping and restoring the options.
+#include "game/shell/screens/options_help/gg_window_options.h"
+
+#include "engine/gui/controls/tc_gui_checkbox_interface.h"
+#include "engine/gui/controls/tc_gui_simple_slider.h"
+#include "engine/runtime/tc_window.h"
+#include "game/shell/g_game.h"
+#include "game/shell/screens/options_help/options_values.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSliderMiddle = 0.5f;
+
+void hideCredits(void* creditsWindow, int id) {
+    if (id == kCreditsCloseId) {
+        static_cast<TAV::G_WINDOW*>(creditsWindow)->hide(false);
+    }
+}
+
+void openCredits() {
+    if (TAV::G_WINDOW* credits = gGAME->openWindow("Credits", false)) {
+        credits->controlClicked = {&hideCredits, credits};
+    }
+}
+
+bool& fullscreenFlag() {
+    return gGAME->configuration.startup.fullscreen;
+}
+
+}  // namespace
+
+GG_WINDOW_OPTIONS::GG_WINDOW_OPTIONS(pugi::xml_node description) : G_WINDOW(description) {
+    for (int id : {kOptionsSoundId, kOptionsMusicId}) {
+        if (TAV::TC_GUI_SIMPLE_SLIDER* found = slider(id)) {
+            found->setValue(kSliderMiddle);
+        }
+    }
+    if (TAV::TC_GUI_CHECKBOX_INTERFACE* fullscreen = checkBox(kOptionsFullscreenId)) {
+        fullscreen->setChecked(false, true);
+    }
+    if (TAV::TC_GUI_CHECKBOX_INTERFACE* cursor = checkBox(kOptionsCursorId)) {
+        cursor->setChecked(true, true);
+    }
+}
+
+TAV::TC_GUI_SIMPLE_SLIDER* GG_WINDOW_OPTIONS::slider(int id) const {
+    return dynamic_cast<TAV::TC_GUI_SIMPLE_SLIDER*>(findById(id));
+}
+
+TAV::TC_GUI_CHECKBOX_INTERFACE* GG_WINDOW_OPTIONS::checkBox(int id) const {
+    return dynamic_cast<TAV::TC_GUI_CHECKBOX_INTERFACE*>(findById(id));
+}
+
+void GG_WINDOW_OPTIONS::onBeforeShow() {
+    profile = gGAME->currentPlayer();
+    if (profile == nullptr) {
+        return;
+    }
+    backup = std::make_unique<GG_PLAYER>(*profile);
+    fullscreenBefore = fullscreenFlag();
+    if (TAV::TC_GUI_SIMPLE_SLIDER* music = slider(kOptionsMusicId)) {
+        music->setValue(sliderFromVolume(static_cast<int>(profile->music_volume)));
+    }
+    if (TAV::TC_GUI_SIMPLE_SLIDER* sound = slider(kOptionsSoundId)) {
+        sound->setValue(sliderFromVolume(static_cast<int>(profile->sound_volume)));
+    }
+    if (TAV::TC_GUI_CHECKBOX_INTERFACE* cursor = checkBox(kOptionsCursorId)) {
+        cursor->setChecked(profile->game_cursor, true);
+    }
+    const TAV::TS_POINT desktop = TAV::tcWINDOW != nullptr ? TAV::tcWINDOW->desktopSize() : TAV::TS_POINT{};
+    const bool offered = fullscreenChoiceOffered(desktop.x, desktop.y);
+    for (int id : {kOptionsFullscreenId, kOptionsFullscreenCaptionId}) {
+        if (TAV::TC_GUI_OBJECT* control = findById(id)) {
+            control->setEnabled(offered);
+            control->setVisible(offered);
+        }
+    }
+    if (TAV::TC_GUI_CHECKBOX_INTERFACE* fullscreen = checkBox(kOptionsFullscreenId); fullscreen != nullptr && offered) {
+        fullscreen->setChecked(fullscreenBefore, true);
+    }
+}
+
+void GG_WINDOW_OPTIONS::apply() {
+    if (profile == nullptr) {
+        return;
+    }
+    if (const TAV::TC_GUI_CHECKBOX_INTERFACE* cursor = checkBox(kOptionsCursorId)) {
+        profile->game_cursor = cursor->isChecked();
+    }
+    if (const TAV::TC_GUI_CHECKBOX_INTERFACE* fullscreen = checkBox(kOptionsFullscreenId);
+        fullscreen != nullptr && fullscreen->visible) {
+        fullscreenFlag() = fullscreen->isChecked();
+    }
+    if (const TAV::TC_GUI_SIMPLE_SLIDER* music = slider(kOptionsMusicId)) {
+        profile->music_volume = static_cast<float>(volumeFromSlider(music->value));
+    }
+    if (const TAV::TC_GUI_SIMPLE_SLIDER* sound = slider(kOptionsSoundId)) {
+        profile->sound_volume = static_cast<float>(volumeFromSlider(sound->value));
+    }
+    gGAME->SelectPlayer(profile);
+}
+
+void GG_WINDOW_OPTIONS::cancel() {
+    if (profile != nullptr && backup != nullptr) {
+        profile->game_cursor = backup->game_cursor;
+        profile->music_volume = backup->music_volume;
+        profile->sound_volume = backup->sound_volume;
+        fullscreenFlag() = fullscreenBefore;
+        gGAME->SelectPlayer(profile);
+    }
+    hide(false);
+}
+
+int GG_WINDOW_OPTIONS::onPointerMove() {
+    const int result = G_WINDOW::onPointerMove();
+    const bool sliderDragged = lastEvent != nullptr && lastEvent->event == TAV::kGuiEventDragged &&
+                               (lastEvent->id == kOptionsSoundId || lastEvent->id == kOptionsMusicId);
+    if (sliderDragged) {
+        apply();
+    }
+    return result;
+}
+
+int GG_WINDOW_OPTIONS::onControlEvent(int id) {
+    switch (id) {
+        case kOptionsOkId:
+            gGAME->SaveAll();
+            hide(false);
+            return 1;
+        case kOptionsCancelId:
+            cancel();
+            return 1;
+        case kOptionsHelpId:
+            gGAME->openWindow("Help", false);
+            return 1;
+        case kOptionsCreditsId:
+            openCredits();
+            return 1;
+        case kOptionsFullscreenId:
+        case kOptionsCursorId:
+        case kOptionsSoundId:
+        case kOptionsMusicId:
+            apply();
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace game

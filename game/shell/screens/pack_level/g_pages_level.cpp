@@ -1,0 +1,96 @@
+// gPages_Level: the looks of the level items and choosing a level.
+#include "game/shell/screens/pack_level/g_pages_level.h"
+
+#include <array>
+
+#include "engine/gui/windows/g_window_confirm.h"
+#include "engine/gui/windows/g_window_manager.h"
+#include "game/shell/g_game.h"
+#include "game/shell/game_objects.h"
+#include "game/shell/screens/pack_level/g_level_item.h"
+#include "game/shell/screens/pack_level/level_item_state.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array kFrameWindows{"Sumie", "Stars", "Heart", "Packs_Menu"};
+
+void openShopOnYes(void*, bool yes) {
+    if (yes) {
+        gGAME->openWindow("Shop", false);
+    }
+}
+
+// The frame has gone: the chosen level starts and the windows left behind
+// give their resources back.
+void startChosenLevel(void* pagesData) {
+    const auto* pages = static_cast<gPages_Level*>(static_cast<TAV::gPages*>(pagesData));
+    GG_PLAYER* player = gGAME->currentPlayer();
+    const PackProgress* progress =
+        player != nullptr ? player->findPack(static_cast<uint32_t>(pages->packKey)) : nullptr;
+    if (progress != nullptr && pages->chosenIndex >= 0 &&
+        static_cast<size_t>(pages->chosenIndex) < progress->levels.size()) {
+        gGAME->StartLevel(progress->levels[static_cast<size_t>(pages->chosenIndex)].id, pages->packKey);
+    }
+    gGAME->hideWindow(kFadeTransitionWindow, false);
+    if (gameObjects != nullptr && gameObjects->windows != nullptr) {
+        gameObjects->windows->unloadAll(false);
+    }
+    for (const char* name : kFrameWindows) {
+        if (TAV::G_WINDOW* window = gGAME->findWindow(name)) {
+            window->hidden = {};
+        }
+    }
+}
+
+void closeScreensForLevel(void* pagesData) {
+    gGAME->CloseLevelScreensThen(static_cast<gPages_Level*>(pagesData), &startChosenLevel);
+}
+
+bool heartsMissing() {
+    const GG_PLAYER* player = gGAME->currentPlayer();
+    return gGAME->edition().heart && player != nullptr && player->hearts.count < 1;
+}
+
+}  // namespace
+
+TAV::G_PAGES_ITEM* gPages_Level::createItem(pugi::xml_node element, int index) {
+    return new gLevel_Item(element, index);
+}
+
+void gPages_Level::showPack(int packId) {
+    packKey = packId;
+    refresh();
+}
+
+void gPages_Level::refresh() {
+    GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    if (player == nullptr) {
+        return;
+    }
+    const std::vector<LevelItemState> states =
+        levelItemStates(player->findPack(static_cast<uint32_t>(packKey)), itemCount());
+    for (int index = 0; index < itemCount(); ++index) {
+        auto* level = static_cast<gLevel_Item*>(item(index));
+        level->setLook(states[static_cast<size_t>(index)].look);
+        level->stars = states[static_cast<size_t>(index)].stars;
+    }
+}
+
+void gPages_Level::onItemClicked(TAV::G_PAGES_ITEM* clicked) {
+    const auto* level = static_cast<gLevel_Item*>(clicked);
+    if (heartsMissing()) {
+        if (auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->openWindow("Confirm_NoHealth", false))) {
+            question->resultCallback = {&openShopOnYes, nullptr};
+        }
+        return;
+    }
+    if (level->look == kLevelLookLocked) {
+        return;
+    }
+    chosenIndex = level->index;
+    gGAME->FadeTransition(&closeScreensForLevel, this);
+}
+
+}  // namespace game
