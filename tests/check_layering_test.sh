@@ -40,6 +40,32 @@ expect accepted engine/runtime/tc_game_service_one.cpp '#include "engine/audio/t
 expect accepted game/shell/any.cpp            '#include "engine/player/g_player.h"'
 expect accepted engine/platform/sdl.cpp       '#include <SDL.h>'
 
+# The game's table: solver, rules, scene, shell.
+expect refused  game/puzzle/solver/bad.cpp    '#include "engine/runtime/hooks.h"'
+expect refused  game/puzzle/solver/bad.cpp    '#include "game/puzzle/board/gg_clue.h"'
+expect refused  game/puzzle/solver/bad.cpp    '#include <pugixml.hpp>'
+expect accepted game/puzzle/solver/ok.cpp     '#include <vector>'
+expect accepted game/puzzle/solver/ok.cpp     '#include "game/puzzle/solver/nonogram.h"'
+expect refused  game/puzzle/board/bad.cpp     '#include "engine/render/g_sprite.h"'
+expect refused  game/puzzle/records/bad.cpp   '#include "engine/gui/controls/tc_gui_object.h"'
+expect refused  game/puzzle/trophies/bad.cpp  '#include "engine/scene/tc_bot_list.h"'
+expect refused  game/puzzle/records/bad.cpp   '#include "engine/audio/tc_sound.h"'
+expect refused  game/puzzle/board/bad.cpp     '#include "game/puzzle/process/gg_process.h"'
+expect refused  game/puzzle/trophies/bad.cpp  '#include "game/shell/g_game.h"'
+expect accepted game/puzzle/board/ok.cpp      '#include "game/puzzle/solver/nonogram.h"'
+expect accepted game/puzzle/trophies/ok.cpp   '#include "game/puzzle/records/gg_player.h"'
+expect accepted game/puzzle/records/ok.cpp    '#include "engine/player/save_reader.h"'
+expect accepted game/puzzle/board/gg_element.h '#include "engine/render/g_sprite.h"'
+expect refused  game/puzzle/board/gg_cell.h   '#include "engine/render/g_sprite.h"'
+expect refused  game/puzzle/gameplay/bad.cpp  '#include "game/shell/g_game.h"'
+expect accepted game/puzzle/gameplay/ok.cpp   '#include "game/puzzle/records/gg_player.h"'
+expect accepted game/puzzle/effects/ok.cpp    '#include "engine/scene/g_particles.h"'
+expect refused  game/shell/bad.cpp            '#include "engine/platform/sdl_platform.h"'
+expect refused  game/shell/bad.cpp            '#include "tools/bake/button_looks.h"'
+expect accepted game/shell/screens/shop/ok.cpp '#include "game/puzzle/gameplay/gg_gameplay.h"'
+expect refused  game/puzzle/loose.cpp         '#include <vector>'
+expect refused  game/puzzle/new_room/any.cpp  '#include <vector>'
+
 if (( failures > 0 )); then
     exit 1
 fi
