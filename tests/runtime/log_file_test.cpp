@@ -181,14 +181,18 @@ struct UnwritableCase {
     fs::path (*path)(const fs::path& folder);
 };
 
-// Every write fails with EFBIG while the file size limit is 0 (its signal ignored).
+// Files may not grow past a few kilobytes (the signal ignored): a longer line
+// fails with EFBIG, while the captured stderr, a small file too, still takes
+// the complaint.
 class NoRoomForWrites {
 public:
+    static constexpr rlim_t kFileSizeLimit = 4096;
+
     NoRoomForWrites() {
         ::getrlimit(RLIMIT_FSIZE, &previous_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit none = previous_;
-        none.rlim_cur = 0;
+        none.rlim_cur = kFileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &none);
     }
     ~NoRoomForWrites() {
@@ -216,11 +220,12 @@ TEST_F(LogFileTest, ALogThatCannotBeWrittenIsReportedOnceAndStaysQuiet) {
         {
             EXPECT_EQ(log.open(), test.opens) << test.name;
             const NoRoomForWrites noRoom;
+            const std::string tooLong = "Test: lost " + std::string(2 * NoRoomForWrites::kFileSizeLimit, 'x');
             for (int attempt = 0; attempt < 3; ++attempt) {
-                log.write("Test: lost");
+                log.write(tooLong);
                 log.open();
             }
-            log.write("Test: lost");
+            log.write(tooLong);
         }
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(log.isOpen()) << test.name;
