@@ -8,6 +8,8 @@ namespace game {
 
 // The game's log in the user folder, which a player can attach to a bug report.
 inline constexpr const char* kLogFileName = "picture-cross.log";
+// Held locked by the one copy of the game that uses the folder.
+inline constexpr const char* kLockFileName = "picture-cross.lock";
 
 // With a trailing "/"; empty when the desktop names no application-data
 // folder, or when the company or the product is not a single folder name

@@ -1,8 +1,8 @@
 // Reading and writing the per-user "game.xml".
 #include "game/shell/user_settings_file.h"
 
-#include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -10,10 +10,15 @@
 #include "engine/player/save_format.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/regular_file.h"
 
 namespace game {
 
 namespace {
+
+// The file holds two short elements; a larger one is not ours, and parsing
+// a huge one whole would take the machine's memory.
+constexpr uintmax_t kMaxUserSettingsBytes = 64 * 1024;
 
 std::string serialise(bool fullscreen) {
     pugi::xml_document document;
@@ -28,12 +33,18 @@ std::string serialise(bool fullscreen) {
 }  // namespace
 
 int readUserSettings(const std::string& path, StartupSettings& settings) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    const TAV::RegularFileRead read = TAV::readRegularFile(path, kMaxUserSettingsBytes, bytes, error);
+    if (read == TAV::RegularFileRead::Missing) {
         return kUserSettingsMissing;
     }
+    if (read != TAV::RegularFileRead::Ok) {
+        TAV::reportError("Configuration: " + error + "; the settings of \"game.xml\" apply");
+        return kUserSettingsDamaged;
+    }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
     if (!parsed) {
         TAV::reportError("Configuration: cannot read \"" + path + "\": " + parsed.description() +
                          "; the settings of \"game.xml\" apply");

@@ -16,8 +16,9 @@ inline constexpr int kUserSettingsMissing = 0;
 inline constexpr int kUserSettingsDamaged = -112;
 
 // Sets fullscreen (false when the file has no "fullscreen") and, when the
-// file names one, the save version. A file that does not parse changes
-// nothing and is reported.
+// file names one, the save version. A file that does not parse, is not a
+// regular file or is larger than a settings file can be changes nothing and
+// is reported.
 int readUserSettings(const std::string& path, StartupSettings& settings);
 
 // Replaces the file safely (never half-written), creating its folder; the

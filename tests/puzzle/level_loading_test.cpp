@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/hooks.h"
+#include "game/puzzle/levels/readable_board.h"
 #include "tests/puzzle/play_fixture.h"
 
 namespace game::testing {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "fewer than"},
         BrokenLevel{"ZeroBlockWidth", levelXml({{"#."}, "0 1"}), "block size"},
         BrokenLevel{"ZeroBlockHeight", levelXml({{"#."}, "1 0"}), "block size"},
-        BrokenLevel{"HugeGrid", withAttribute("grid", "100000 100000"), "larger than"},
+        BrokenLevel{"HugeGrid", withAttribute("grid", "100000 100000"), "readable cell size"},
         BrokenLevel{"ZeroCellSize", withAttribute("elSize", "0 10"), "cell size"},
         // Found by fuzzing: the board's length overflowed an int.
         BrokenLevel{"HugeCellSize", withAttribute("elSize", "10 1e30"), "cell size larger than"},
@@ -114,6 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"NoFillMark", withoutAttribute("selection_yes"), "selection_yes"},
         BrokenLevel{"NoCrossMark", withoutAttribute("selection_no"), "selection_no"}),
     [](const ::testing::TestParamInfo<BrokenLevel>& testCase) { return std::string(testCase.param.name); });
+
+// A board beyond what the screen shows at a readable cell size is refused
+// from its settings, before a cell is read (the documents below hold one).
+TEST_F(LevelLoading, TheLargestReadableBoardLoadsAndOneLineMoreIsRefused) {
+    const TAV::TS_POINT largest = kLargestReadableGrid;
+    EXPECT_EQ(largest, (TAV::TS_POINT{46, 43}));
+    ASSERT_TRUE(load({BoardRows(largest.y, std::string(largest.x, '#'))})) << TAV::lastError;
+    const std::string tooLarge[] = {std::to_string(largest.x + 1) + " " + std::to_string(largest.y),
+                                    std::to_string(largest.x) + " " + std::to_string(largest.y + 1), "1000 1000"};
+    for (const std::string& grid : tooLarge) {
+        EXPECT_FALSE(loadDocument(withAttribute("grid", grid.c_str()))) << grid;
+        EXPECT_NE(TAV::lastError.find("more than fits the screen at a readable cell size (46 x 43)"), std::string::npos)
+            << TAV::lastError;
+    }
+}
 
 TEST_F(LevelLoading, IncompleteClueLookFailsTheLoad) {
     looks.numbersUp.remove_attribute("interval");

@@ -7,12 +7,13 @@
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/text_parse.h"
+#include "game/puzzle/levels/readable_board.h"
 
 namespace game {
 namespace {
 
 constexpr int kPairTokens = 2;
-// Far beyond any playable board; keeps the cell count well inside int.
+// Far beyond any readable board; keeps the block count well inside int.
 constexpr int kMaximumGridSide = 1000;
 // Pixels, far beyond any screen; with the grid side they keep the board's
 // length in pixels well inside int.
@@ -94,14 +95,18 @@ bool readPictures(pugi::xml_node element, GG_LEVEL_SETTINGS& read, std::string_v
 }
 
 // The board needs a complete, positive grid, positive block and cell sizes;
-// anything else would divide by zero or lay out no cell. Cell sizes and block
+// anything else would divide by zero or lay out no cell. A grid larger than
+// the screen shows readably is refused before its cells are read. Cell sizes and block
 // shifts beyond any screen would overflow the board's length.
 bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
     if (read.grid.x <= 0 || read.grid.y <= 0) {
         return fail(levelName, "has a grid without cells");
     }
-    if (read.grid.x > kMaximumGridSide || read.grid.y > kMaximumGridSide) {
-        return fail(levelName, "has a grid larger than " + std::to_string(kMaximumGridSide) + " cells a side");
+    if (!fitsScreenReadably(read.grid)) {
+        return fail(levelName, "has a grid of " + std::to_string(read.grid.x) + " x " + std::to_string(read.grid.y) +
+                                   " cells, more than fits the screen at a readable cell size (" +
+                                   std::to_string(kLargestReadableGrid.x) + " x " +
+                                   std::to_string(kLargestReadableGrid.y) + ")");
     }
     if (!(read.elSize.x > 0.0f) || !(read.elSize.y > 0.0f)) {
         return fail(levelName, "has a cell size of 0 or less");
