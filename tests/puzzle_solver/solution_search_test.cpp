@@ -74,7 +74,8 @@ TEST(SolutionSearchTest, UndecidedCellsStayUnknownInTheDeduction) {
 }
 
 TEST(SolutionSearchTest, NodeLimitGivesUpInsteadOfRunningOn) {
-    const game::solver::SearchResult search = game::solver::countSolutions(puzzleOf({"#..", ".#.", "..#"}), 2, 1);
+    const game::solver::SearchResult search =
+        game::solver::countSolutions(puzzleOf({"#..", ".#.", "..#"}), 2, {1, 60.0});
     EXPECT_TRUE(search.gaveUp);
 }
 

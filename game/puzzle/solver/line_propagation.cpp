@@ -8,7 +8,8 @@ namespace game::solver {
 LinePropagator::LinePropagator(const Nonogram& puzzle)
     : puzzle_(puzzle),
       rowDirty_(static_cast<size_t>(puzzle.height), 0),
-      columnDirty_(static_cast<size_t>(puzzle.width), 0) {}
+      columnDirty_(static_cast<size_t>(puzzle.width), 0),
+      cache_(static_cast<size_t>(std::max(puzzle.width, puzzle.height))) {}
 
 bool LinePropagator::propagate(Grid& grid, int& rounds) {
     std::fill(rowDirty_.begin(), rowDirty_.end(), 1);
@@ -52,7 +53,8 @@ bool LinePropagator::solveLine(Grid& grid, bool isRow, int index) {
     for (int i = 0; i < length; ++i)
         line_[i] = grid[first + i * step];
     const Clue& clue = isRow ? puzzle_.rowClues[index] : puzzle_.columnClues[index];
-    if (!solver_.solve(clue, line_))
+    const int lineId = isRow ? index : puzzle_.height + index;
+    if (!cache_.solve(lineId, clue, line_))
         return false;
     for (int i = 0; i < length; ++i) {
         Cell& cell = grid[first + i * step];

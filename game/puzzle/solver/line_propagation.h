@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/puzzle/solver/line_solver.h"
+#include "game/puzzle/solver/line_cache.h"
 #include "game/puzzle/solver/nonogram.h"
 
 namespace game::solver {
@@ -25,10 +25,10 @@ private:
     bool solveLine(Grid& grid, bool isRow, int index);
 
     const Nonogram& puzzle_;
-    LineSolver solver_;
     std::vector<Cell> line_;
     std::vector<char> rowDirty_;
     std::vector<char> columnDirty_;
+    LineCache cache_;
 };
 
 }  // namespace game::solver

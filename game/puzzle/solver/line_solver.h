@@ -3,6 +3,7 @@
 // length times the number of runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,10 +15,16 @@ class LineSolver {
 public:
     // False when no placement fits the cells already known; otherwise fixes
     // the Unknown cells that all placements agree on. Inert cells count as
-    // empty and stay Inert.
+    // empty and stay Inert. The single 0 clue places no run.
     bool solve(const Clue& clue, std::vector<Cell>& line);
 
 private:
+    // Table positions in size_t: (cells + 1) x (runs + 1) passes int on long lines.
+    size_t at(int cell, int run) const {
+        return static_cast<size_t>(cell) * static_cast<size_t>(runs_ + 1) + static_cast<size_t>(run);
+    }
+    int runLength(int run) const { return (*clue_)[static_cast<size_t>(run)]; }
+    Cell cellAt(int cell) const { return (*line_)[static_cast<size_t>(cell)]; }
     bool fitsRun(int start, int length) const;
     bool canStart(int start, int run) const;
     bool canEnd(int end, int run) const;
@@ -29,9 +36,9 @@ private:
     const std::vector<Cell>* line_ = nullptr;
     int cells_ = 0;
     int runs_ = 0;
-    // prefix_[i * (runs + 1) + j]: cells [0, i) hold exactly runs 0..j-1.
+    // prefix_[at(i, j)]: cells [0, i) hold exactly runs 0..j-1.
     std::vector<uint8_t> prefix_;
-    // suffix_[i * (runs + 1) + j]: cells [i, n) hold exactly runs j..runs-1.
+    // suffix_[at(i, j)]: cells [i, n) hold exactly runs j..runs-1.
     std::vector<uint8_t> suffix_;
     std::vector<int> blockedBefore_;
     std::vector<int> fillCoverage_;

@@ -7,19 +7,23 @@ namespace game::solver {
 
 Clue clueOfLine(const std::vector<Cell>& line) {
     Clue clue;
-    int run = 0;
-    for (const Cell cell : line) {
-        if (cell == Cell::Filled) {
-            ++run;
-            continue;
-        }
-        if (run > 0)
-            clue.push_back(run);
-        run = 0;
-    }
-    if (run > 0)
-        clue.push_back(run);
+    for (const ClueRun& run : clueRuns(static_cast<int>(line.size()),
+                                       [&line](int i) { return line[static_cast<size_t>(i)] == Cell::Filled; }))
+        clue.push_back(run.length);
     return clue;
+}
+
+bool isEmptyClue(const Clue& clue) {
+    return clue.size() == 1 && clue.front() == 0;
+}
+
+int64_t clueSpan(const Clue& clue) {
+    if (isEmptyClue(clue))
+        return 0;
+    int64_t span = static_cast<int64_t>(clue.size()) - 1;
+    for (const int run : clue)
+        span += run;
+    return span;
 }
 
 Nonogram nonogramFromSolution(int width, int height, const Grid& solution) {

@@ -1,87 +1,89 @@
-// Depth-first search over the cells probing leaves open: guess a cell, probe
-// again, and back out on a contradiction. Probing at every node costs more
-// per node but cuts the tree to a few guesses on hard boards.
+// Depth-first search with an explicit stack of guesses, so that a deep tree
+// (one guess per cell at worst) cannot exhaust the thread's stack. Each
+// guess is taken back by undoing the board's trail.
 #include "game/puzzle/solver/solution_search.h"
 
-#include <limits>
-#include <utility>
+#include <vector>
 
-#include "game/puzzle/solver/cell_probing.h"
+#include "game/puzzle/solver/trail_board.h"
+#include "game/puzzle/solver/trial_probing.h"
 
 namespace game::solver {
 
 namespace {
 
+struct Guess {
+    size_t cell = 0;
+    size_t mark = 0;  // the trail before the guess
+    int tried = 0;    // values tried so far: Filled first, then Empty
+};
+
 class Search {
 public:
-    Search(const Nonogram& puzzle, int limit, int64_t nodeLimit)
-        : puzzle_(puzzle), propagator_(puzzle), limit_(limit), nodeLimit_(nodeLimit) {}
+    Search(const Nonogram& puzzle, int limit, SolverLimits limits)
+        : budget_(limits), board_(puzzle, budget_), prober_(board_, budget_), limit_(limit) {}
 
     SearchResult run() {
-        explore(puzzle_.start);
+        board_.queueAll();
+        if (board_.propagate())
+            settleNode();
+        while (!finished() && !guesses_.empty())
+            nextBranch();
+        result_.gaveUp = budget_.exhausted() && result_.solutions < limit_;
+        result_.steps = budget_.steps();
         return result_;
     }
 
 private:
-    bool finished() const { return result_.solutions >= limit_ || result_.gaveUp; }
+    bool finished() const { return result_.solutions >= limit_ || budget_.exhausted(); }
 
-    // An open cell in the row with the fewest open cells: guesses there
-    // settle their row soonest.
-    int branchCell(const Grid& grid) const {
-        int bestCell = -1;
-        int bestOpen = std::numeric_limits<int>::max();
-        for (int row = 0; row < puzzle_.height; ++row) {
-            int open = 0;
-            int firstOpen = -1;
-            for (int column = 0; column < puzzle_.width; ++column) {
-                if (puzzle_.at(grid, row, column) != Cell::Unknown)
-                    continue;
-                if (open++ == 0)
-                    firstOpen = row * puzzle_.width + column;
-            }
-            if (open > 0 && open < bestOpen) {
-                bestOpen = open;
-                bestCell = firstOpen;
-            }
-        }
-        return bestCell;
-    }
-
-    void explore(Grid grid) {
-        if (++result_.nodes > nodeLimit_) {
-            result_.gaveUp = true;
-            return;
-        }
-        int probes = 0;
-        int rounds = 0;
-        if (probeToFixedPoint(propagator_, puzzle_, grid, probes, rounds) == ProbeOutcome::Contradiction)
-            return;
-        const int cell = branchCell(grid);
-        if (cell < 0) {
-            if (result_.solutions++ == 0)
-                result_.firstSolution = grid;
-            return;
-        }
-        for (const Cell guess : {Cell::Filled, Cell::Empty}) {
-            if (finished())
+    // Probes the board as it stands: a contradiction ends the branch, a
+    // solution is counted, a stall opens a guess for the loop to follow.
+    void settleNode() {
+        switch (prober_.probe()) {
+            case TrialOutcome::Solved:
+                if (result_.solutions++ == 0)
+                    result_.firstSolution = board_.grid();
                 return;
-            Grid next = grid;
-            next[cell] = guess;
-            explore(std::move(next));
+            case TrialOutcome::Stalled:
+                ++result_.nodes;
+                guesses_.push_back({prober_.branchCell(), board_.mark(), 0});
+                return;
+            case TrialOutcome::Contradiction:
+            case TrialOutcome::OutOfBudget:
+                return;
         }
     }
 
-    const Nonogram& puzzle_;
-    LinePropagator propagator_;
+    // Tries the deepest guess's next value, or takes the guess back when
+    // both were tried.
+    void nextBranch() {
+        Guess& guess = guesses_.back();
+        board_.undoTo(guess.mark);
+        if (guess.tried == 2) {
+            guesses_.pop_back();
+            return;
+        }
+        if (!budget_.spend())
+            return;
+        const size_t cell = guess.cell;
+        board_.assign(cell, guess.tried++ == 0 ? Cell::Filled : Cell::Empty);
+        if (board_.propagate())
+            settleNode();
+    }
+
+    SolverBudget budget_;
+    TrailBoard board_;
+    TrialProber prober_;
     int limit_;
-    int64_t nodeLimit_;
+    std::vector<Guess> guesses_;
     SearchResult result_;
 };
 
 }  // namespace
 
-SearchResult countSolutions(const Nonogram& puzzle, int limit, int64_t nodeLimit) {
-    return Search(puzzle, limit, nodeLimit).run();
+SearchResult countSolutions(const Nonogram& puzzle, int limit, SolverLimits limits) {
+    return Search(puzzle, limit, limits).run();
 }
 
 }  // namespace game::solver

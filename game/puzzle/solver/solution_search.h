@@ -1,24 +1,24 @@
-// The complete solver: line solving with backtracking on one cell at a time,
-// counting solutions up to a limit, which proves a puzzle unique (limit 2).
+// The complete solver: line solving and probing at every node, then a guess
+// on the cell whose trials settle the most, counting solutions up to a limit,
+// which proves a puzzle unique (limit 2). It stops within its budget and
+// then says it gave up rather than running on.
 #pragma once
 
 #include <cstdint>
 
 #include "game/puzzle/solver/nonogram.h"
+#include "game/puzzle/solver/solver_budget.h"
 
 namespace game::solver {
 
-// Enough for every board the game ships, and it keeps a hopeless input from
-// running without end.
-inline constexpr int64_t kDefaultSearchNodeLimit = 200'000;
-
 struct SearchResult {
     int solutions = 0;    // 0, 1 or `limit` (stops counting there)
-    bool gaveUp = false;  // the node limit ran out before the count was settled
-    int64_t nodes = 0;    // search nodes visited
+    bool gaveUp = false;  // the budget ran out before the count was settled
+    int64_t nodes = 0;    // guesses made
+    int64_t steps = 0;    // guesses and probes, as the budget counts them
     Grid firstSolution;   // valid when solutions > 0
 };
 
-SearchResult countSolutions(const Nonogram& puzzle, int limit = 2, int64_t nodeLimit = kDefaultSearchNodeLimit);
+SearchResult countSolutions(const Nonogram& puzzle, int limit = 2, SolverLimits limits = {});
 
 }  // namespace game::solver
