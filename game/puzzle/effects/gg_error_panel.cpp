@@ -2,6 +2,7 @@
 #include "game/puzzle/effects/gg_error_panel.h"
 #include "game/puzzle/effects/optional_picture.h"
 
+#include "engine/resources/required_attributes.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include <algorithm>
@@ -22,11 +23,9 @@ bool complete(pugi::xml_node element) {
         reportError("Ambient: \"error_panel\" is missing");
         return false;
     }
-    for (const char* name : kRequiredAttributes) {
-        if (!element.attribute(name)) {
-            reportError(std::string("Ambient: \"error_panel\" has no \"") + name + "\"");
-            return false;
-        }
+    if (const char* missing = firstMissingAttribute(element, kRequiredAttributes)) {
+        reportError(std::string("Ambient: \"error_panel\" has no \"") + missing + "\"");
+        return false;
     }
     for (const char* name : kRequiredChildren) {
         if (!childByName(element, name)) {

@@ -2,6 +2,7 @@
 #include "game/puzzle/effects/gg_highlight.h"
 
 #include "engine/render/font_catalogue.h"
+#include "engine/resources/required_attributes.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/text_parse.h"
@@ -22,11 +23,9 @@ bool GG_HIGHLIGHT::Load(pugi::xml_node element) {
         reportError("Ambient: \"highlight\" is missing");
         return false;
     }
-    for (const char* name : kRequiredAttributes) {
-        if (!element.attribute(name)) {
-            reportError(std::string("Ambient: \"highlight\" has no \"") + name + "\"");
-            return false;
-        }
+    if (const char* missing = firstMissingAttribute(element, kRequiredAttributes)) {
+        reportError(std::string("Ambient: \"highlight\" has no \"") + missing + "\"");
+        return false;
     }
     vertical.setFileName(std::string(readText(element.attribute("vertical"))));
     horizontal.setFileName(std::string(readText(element.attribute("horisontal"))));

@@ -3,6 +3,7 @@
 #include "game/puzzle/gameplay/gg_gameplay.h"
 
 #include "engine/resources/repository_document.h"
+#include "engine/resources/required_attributes.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 
@@ -14,22 +15,13 @@ namespace {
 
 constexpr const char* kSettingsAttributes[] = {"sunime_one", "sunime_bonus", "max_hints"};
 
-bool hasAll(pugi::xml_node element) {
-    for (const char* name : kSettingsAttributes) {
-        if (!element.attribute(name)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void GG_GAMEPLAY::ReadGameProcessSettings(const char* resourceName) {
     const RepositoryDocument document(resourceName);
     const pugi::xml_node root = document.root();
     // The three go together: a file lacking one keeps every default.
-    if (!document.loaded() || !hasAll(root)) {
+    if (!document.loaded() || firstMissingAttribute(root, kSettingsAttributes) != nullptr) {
         reportError(std::string("Gameplay: \"") + resourceName +
                     "\" is missing or incomplete; the default rewards and hints apply");
         return;

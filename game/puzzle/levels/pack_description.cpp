@@ -3,6 +3,7 @@
 
 #include "engine/resources/localisation_table.h"
 #include "engine/resources/repository_document.h"
+#include "engine/resources/required_attributes.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 
@@ -11,19 +12,10 @@ namespace {
 
 constexpr const char* kRequiredAttributes[] = {"id", "key", "stars2pass", "price", "path"};
 
-bool hasRequiredAttributes(pugi::xml_node element) {
-    for (const char* name : kRequiredAttributes) {
-        if (!element.attribute(name)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool PackDescription::readXml(pugi::xml_node element, const TAV::LocalisationTable* texts) {
-    if (!hasRequiredAttributes(element)) {
+    if (TAV::firstMissingAttribute(element, kRequiredAttributes) != nullptr) {
         return false;
     }
     id = TAV::readInt(element.attribute("id"), -1);
