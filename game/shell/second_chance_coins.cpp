@@ -55,7 +55,7 @@ bool payForSecondChance(GG_PLAYER& profile, const TAV::gStoreItemList& store) {
             return true;
         case SecondChancePayment::WithCoins:
             // Bought into the stock like a shop purchase, then used at once.
-            if (buyItemWithCoins(profile, *offer.item) != CoinPurchase::Bought) {
+            if (buyItemWithCoins(profile, *offer.item, {store}).result != CoinPurchase::Bought) {
                 return false;
             }
             useOneHeld(profile);

@@ -1,10 +1,12 @@
 // Buying packs and store items with coins: exact prices, too few coins,
-// damaged prices and unknown packs.
+// damaged prices, unknown packs and items with nothing left to deliver.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/player/g_store_item.h"
+#include <pugixml.hpp>
+
+#include "engine/player/g_store_item_list.h"
 #include "game/shell/screens/shop/coin_purchase.h"
 
 namespace game::testing {
@@ -52,18 +54,25 @@ TEST(BuyPackWithCoins, AnUnknownOrEmptyPackCostsNothing) {
     EXPECT_EQ(profile.statistics.score, 1000u);
 }
 
-TEST(BuyItemWithCoins, RaisesTheCountByOneForThePrice) {
-    TAV::gStoreItem hearts;
-    hearts.name = "health";
-    hearts.price = 400;
-    GG_PLAYER profile = profileWithCoins(450);
+TEST(BuyItemWithCoins, DeliversTheNextTierForItsPrice) {
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_string(R"(<store><item name="health" value="6" price="400"/></store>)"));
+    TAV::gStoreItemList store;
+    store.read(file.document_element());
+    GG_PLAYER profile = profileWithCoins(850);
     profile.setCount("health", 5);
-    EXPECT_EQ(buyItemWithCoins(profile, hearts), CoinPurchase::Bought);
+    const TAV::gStoreItem& hearts = *store.find("health", 5);
+    EXPECT_EQ(buyItemWithCoins(profile, hearts, {store}).result, CoinPurchase::Bought);
     EXPECT_EQ(profile.count("health"), 6);
-    EXPECT_EQ(profile.statistics.score, 50u);
-    EXPECT_EQ(buyItemWithCoins(profile, hearts), CoinPurchase::TooFewCoins);
-    EXPECT_EQ(profile.count("health"), 6);
-    EXPECT_EQ(profile.statistics.score, 50u);
+    EXPECT_EQ(profile.statistics.score, 450u);
+    // The last tier is held: nothing more to deliver, so nothing is paid.
+    EXPECT_EQ(buyItemWithCoins(profile, hearts, {store}).result, CoinPurchase::Unknown);
+    EXPECT_EQ(profile.statistics.score, 450u);
+    profile.setCount("health", 5);
+    profile.statistics.score = 399;
+    EXPECT_EQ(buyItemWithCoins(profile, hearts, {store}).result, CoinPurchase::TooFewCoins);
+    EXPECT_EQ(profile.count("health"), 5);
+    EXPECT_EQ(profile.statistics.score, 399u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/puzzle/records/pack_purchase.h"
+
 namespace game {
 
 namespace {
@@ -20,8 +22,9 @@ void openNextPack(GG_PLAYER& player, uint32_t packId) {
 }
 
 // Every following pack, in id order while the ids run on, is opened or
-// closed again by the total. The walk is bounded by the pack count so that
-// ids that wrap around cannot make it endless.
+// closed again by the total; a bought pack stays open whatever the total.
+// The walk is bounded by the pack count so that ids that wrap around cannot
+// make it endless.
 void judgeFollowingPacks(GG_PLAYER& player, uint32_t packId, const WinRules& rules) {
     const int total = player.TotalStars();
     uint32_t id = packId + 1;
@@ -34,7 +37,8 @@ void judgeFollowingPacks(GG_PLAYER& player, uint32_t packId, const WinRules& rul
         if (!needed) {
             continue;
         }
-        openFirstLevel(*pack, total < *needed ? 1 : 0);
+        const bool open = total >= *needed || packBought(player, id);
+        openFirstLevel(*pack, open ? 0 : 1);
         if (rules.freeEdition && total >= *needed) {
             pack->lock = 0;
         }

@@ -24,10 +24,20 @@ void buyStoreItem(const TAV::gStoreItem& item) {
         TAV::TC_IGP_MANAGER::instance()->purchase(item.InAppKey);
         return;
     }
-    if (buyItemWithCoins(*player, item) != CoinPurchase::Bought) {
+    if (gameObjects == nullptr) {
         return;
     }
-    level_session::itemBought(item.name);
+    const CoinItemPurchase bought =
+        buyItemWithCoins(*player, item, {*gameObjects->storeItems, gameObjects->trophies.get()});
+    if (bought.result != CoinPurchase::Bought) {
+        return;
+    }
+    if (!bought.delivery.levelItem.empty()) {
+        level_session::itemBought(bought.delivery.levelItem);
+    }
+    if (bought.delivery.trophyWon != nullptr) {
+        gGAME->ShowTrophy(bought.delivery.trophyWon);
+    }
     gGAME->SaveAll();
     if (gameObjects != nullptr && gameObjects->windows != nullptr) {
         gameObjects->windows->refreshAll();
