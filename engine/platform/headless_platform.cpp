@@ -61,6 +61,14 @@ bool HeadlessPlatform::pollEvent(Event& event) {
     return true;
 }
 
+bool HeadlessPlatform::waitEvent(uint32_t milliseconds) {
+    if (!events_.empty()) {
+        return true;
+    }
+    advanceClock(milliseconds);
+    return false;
+}
+
 TS_POINT HeadlessPlatform::drawableSize() const {
     if (!windowCreated_) {
         return {0, 0};
@@ -108,6 +116,10 @@ void HeadlessPlatform::injectDeactivate() {
 
 void HeadlessPlatform::injectCloseRequest() {
     push(Event::Type::CloseRequest);
+}
+
+void HeadlessPlatform::injectExpose() {
+    push(Event::Type::Expose);
 }
 
 void HeadlessPlatform::push(Event::Type type, int key, TS_POINT position, std::u16string text) {

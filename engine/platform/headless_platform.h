@@ -35,6 +35,7 @@ public:
     void confineCursor(const std::optional<Rect>& area) override { cursorArea_ = area; }
 
     bool pollEvent(Event& event) override;
+    bool waitEvent(uint32_t milliseconds) override;
 
     // Time.
     uint32_t ticks() override { return ticks_.load(); }
@@ -57,6 +58,7 @@ public:
     void injectActivate();
     void injectDeactivate();
     void injectCloseRequest();
+    void injectExpose();
     size_t pendingEvents() const { return events_.size(); }
 
     // Clocks (the millisecond clock wraps at 32 bits like the real one).

@@ -203,6 +203,14 @@ bool SdlPlatform::pollEvent(Event& event) {
     return false;
 }
 
+bool SdlPlatform::waitEvent(uint32_t milliseconds) {
+    if (!videoReady_) {
+        SDL_Delay(milliseconds);
+        return false;
+    }
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) != 0;
+}
+
 bool SdlPlatform::translate(const SDL_Event& source, Event& event) {
     event = Event{};
     switch (source.type) {
@@ -236,6 +244,13 @@ bool SdlPlatform::translate(const SDL_Event& source, Event& event) {
                     return true;
                 case SDL_WINDOWEVENT_CLOSE:
                     event.type = Event::Type::CloseRequest;
+                    return true;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    event.type = Event::Type::Expose;
                     return true;
                 default:
                     return false;

@@ -32,6 +32,7 @@ public:
     void confineCursor(const std::optional<Rect>& area) override;
 
     bool pollEvent(Event& event) override;
+    bool waitEvent(uint32_t milliseconds) override;
 
     uint32_t ticks() override;
     void sleep(uint32_t milliseconds) override;

@@ -1,9 +1,12 @@
-// The batching core of TC_RENDER: device lifecycle, frames, the triangle
-// batch and the point ring. Texture operations are in tc_render_textures.cpp.
+// The batching core of TC_RENDER: device lifecycle, frames (recorded, then
+// submitted unless unchanged), the triangle batch and the point ring. Texture
+// operations are in tc_render_textures.cpp.
 #include "engine/render/tc_render.h"
 
 #include <string>
+#include <utility>
 
+#include "engine/render/frame_coverage.h"
 #include "engine/runtime/platform.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/render_camera.h"
@@ -100,7 +103,14 @@ void TC_RENDER::resetDevice() {
     currentState_ = RenderState::kInitial;
     deviceApplyState(~RenderState::kInitial, RenderState::kInitial);
     currentTexture_ = nullptr;
+    boundTexture_ = nullptr;
     deviceBindTexture(nullptr);
+    if (inFrame_) {
+        // The rest of the frame is submitted over the reset device.
+        frame_.applyState(~RenderState::kInitial, RenderState::kInitial);
+        frame_.bindTexture(nullptr);
+    }
+    forcePresent_ = true;
     callCallback(onDeviceReset);
 }
 
@@ -128,13 +138,22 @@ int TC_RENDER::beginFrame() {
             break;
     }
     performDeferredTextureWork();
-    const int began = deviceBeginFrame(clearColor_);
-    if (began != 1) {
-        return began;
-    }
     statistics_ = {};
     inFrame_ = true;
+    recordFrameStart();
     return 1;
+}
+
+// Every frame starts from the initial state and no texture, stated in full:
+// a frame then records the same commands whenever it draws the same picture,
+// and can be submitted on its own whatever the device did in between.
+void TC_RENDER::recordFrameStart() {
+    frame_.start(clearColor_);
+    currentState_ = RenderState::kInitial;
+    currentTexture_ = nullptr;
+    boundTexture_ = nullptr;
+    frame_.applyState(~RenderState::kInitial, RenderState::kInitial);
+    frame_.bindTexture(nullptr);
 }
 
 int TC_RENDER::endFrame() {
@@ -142,9 +161,69 @@ int TC_RENDER::endFrame() {
         return -1;
     }
     flush();
-    devicePresent();
     inFrame_ = false;
+    lastFramePresented_ = false;
+    if (!forcePresent_ && frame_.sameAs(presentedFrame_)) {
+        ++unchangedFrames_;
+        return 0;
+    }
+    if (!submitFrame(frame_)) {
+        return 0;
+    }
+    lastFramePresented_ = true;
+    devicePresent();
+    std::swap(frame_, presentedFrame_);
+    forcePresent_ = false;
+    unchangedFrames_ = 0;
+    ++presentedFrames_;
     return 0;
+}
+
+double TC_RENDER::lastFrameOverdraw() const {
+    return frameOverdraw(lastFramePresented_ ? presentedFrame_ : frame_, resolution_);
+}
+
+bool TC_RENDER::submitFrame(const FrameRecord& frame) {
+    if (deviceBeginFrame(frame.clearColor()) != 1) {
+        return false;
+    }
+    for (const FrameCommand& command : frame.commands()) {
+        submitCommand(frame, command);
+    }
+    return true;
+}
+
+void TC_RENDER::submitCommand(const FrameRecord& frame, const FrameCommand& command) {
+    switch (command.kind) {
+        case FrameCommand::Kind::ApplyState:
+            deviceApplyState(command.previousState, command.state);
+            break;
+        case FrameCommand::Kind::BindTexture:
+            deviceBindTexture(command.texture);
+            break;
+        case FrameCommand::Kind::DrawBatch: {
+            BatchSubmission batch;
+            batch.primitive = command.primitive;
+            batch.primitiveCount = command.primitiveCount;
+            batch.vertices = frame.vertices(command);
+            batch.vertexCount = command.count;
+            batch.indices = frame.indices(command);
+            batch.indexCount = command.indexCount;
+            batch.camera = &camera(command.cameraA);
+            deviceDrawBatch(batch);
+            break;
+        }
+        case FrameCommand::Kind::DrawPoints: {
+            PointSubmission points;
+            points.points = frame.points(command);
+            points.count = command.count;
+            points.ringOffset = command.ringOffset;
+            points.sprites = command.sprites;
+            points.camera = &camera(command.cameraA);
+            deviceDrawPoints(points);
+            break;
+        }
+    }
 }
 
 void TC_RENDER::setObjectMatrix(const TS_TRANSFORM& transform) {
@@ -169,6 +248,7 @@ int TC_RENDER::draw(const TS_VERTEX* vertices, int vertexCount, const uint16_t* 
         return -1;
     }
     ++statistics_.drawCalls;
+    statistics_.vertices += vertexCount;
     if (RenderState::breaksBatch(currentState_, state) || texture != currentTexture_ ||
         !batch_.accepts(vertexCount, indexCount)) {
         flush();
@@ -185,15 +265,9 @@ void TC_RENDER::flush() {
     }
     ++statistics_.flushes;
     const int primitive = RenderState::primitiveOf(currentState_);
-    BatchSubmission submission;
-    submission.primitive = primitive;
-    submission.primitiveCount = batch_.primitiveCount(primitive);
-    submission.vertices = batch_.vertices();
-    submission.vertexCount = batch_.vertexCount();
-    submission.indices = batch_.indexed() ? batch_.indices() : nullptr;
-    submission.indexCount = batch_.indexCount();
-    submission.camera = &camera((currentState_ & RenderState::kCameraA) != 0);
-    deviceDrawBatch(submission);
+    frame_.drawBatch(primitive, batch_.primitiveCount(primitive), batch_.vertices(), batch_.vertexCount(),
+                     batch_.indexed() ? batch_.indices() : nullptr, batch_.indexCount(),
+                     (currentState_ & RenderState::kCameraA) != 0);
     batch_.clear();
 }
 
@@ -207,7 +281,9 @@ void TC_RENDER::bindTexture(TC_TEXTURE* texture, TS_RENDER_STATE state) {
     if (bound != nullptr) {
         uploadWaitingTexture(*bound);
     }
-    deviceBindTexture(bound);
+    ++statistics_.textureBinds;
+    boundTexture_ = bound;
+    frame_.bindTexture(bound);
 }
 
 void TC_RENDER::applyState(TS_RENDER_STATE state) {
@@ -215,7 +291,7 @@ void TC_RENDER::applyState(TS_RENDER_STATE state) {
         return;
     }
     ++statistics_.stateChanges;
-    deviceApplyState(currentState_, state);
+    frame_.applyState(currentState_, state);
     currentState_ = state;
 }
 
@@ -230,6 +306,7 @@ int TC_RENDER::drawPoints(const TS_RENDER_POINT* first, TC_TEXTURE* texture, TS_
     const bool sprites = RenderState::primitiveOf(state) == static_cast<int>(RenderState::Primitive::PointSprites);
     int grouped = 0;
     for (const TS_RENDER_POINT* point = first; point != nullptr; point = point->next) {
+        ++statistics_.vertices;
         pointGroup_[grouped++] = {transformPoint(objectMatrix_, point->position), point->size, point->color};
         if (grouped == kPointGroupSize) {
             submitPointGroup(grouped, sprites);
@@ -246,13 +323,8 @@ int TC_RENDER::drawPoints(const TS_RENDER_POINT* first, TC_TEXTURE* texture, TS_
 // ring's end and the slot after it is untouched by the device's last draw.
 void TC_RENDER::submitPointGroup(int count, bool sprites) {
     ++statistics_.flushes;
-    PointSubmission submission;
-    submission.points = pointGroup_.data();
-    submission.count = count;
-    submission.ringOffset = pointRingPosition_;
-    submission.sprites = sprites;
-    submission.camera = &camera((currentState_ & RenderState::kCameraA) != 0);
-    deviceDrawPoints(submission);
+    frame_.drawPoints(pointGroup_.data(), count, pointRingPosition_, sprites,
+                      (currentState_ & RenderState::kCameraA) != 0);
     pointRingPosition_ += kPointGroupSize;
     if (pointRingPosition_ >= kPointRingCapacity) {
         pointRingPosition_ = 0;
@@ -265,6 +337,9 @@ int TC_RENDER::readBackBuffer(std::vector<uint8_t>& rgbaTopDown, TS_POINT& size)
     }
     if (inFrame_) {
         flush();
+        if (!submitFrame(frame_)) {
+            return -1;
+        }
     }
     return deviceReadBackBuffer(rgbaTopDown, size);
 }

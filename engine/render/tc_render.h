@@ -18,6 +18,13 @@
 // does with a flushed batch is up to its implementation: the OpenGL device
 // draws it, the recording device (headless tests and tools) keeps it.
 //
+// Frames that change nothing. A frame's device work (clear colour, states,
+// textures with their contents, placed vertices) is recorded while it is
+// drawn and handed to the device when the frame ends, and only when it
+// differs from the frame last presented: a still screen is neither drawn nor
+// presented again. forceNextPresent() (the window was exposed, resized,
+// refocused) and a mode change present the next frame whatever it holds.
+//
 // Threads: drawing happens on the thread that called init (the render thread).
 // Textures may be created, uploaded and released from any thread (the loading
 // worker does); device work for them waits for the render thread's next
@@ -26,11 +33,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/render/frame_record.h"
 #include "engine/render/tc_render_batch.h"
 #include "engine/render/tc_texture.h"
 #include "engine/render/tc_texture_registry.h"
@@ -61,6 +70,8 @@ public:
         int drawCalls = 0;     // draw and drawPoints calls that were taken
         int flushes = 0;       // batches and point groups sent to the device
         int stateChanges = 0;  // states applied because bits 0-17 changed
+        int textureBinds = 0;  // textures (or none) bound for a new batch
+        int vertices = 0;      // vertices and points handed to draw and drawPoints
     };
 
     virtual ~TC_RENDER();
@@ -86,14 +97,27 @@ public:
     void setClearColor(TS_COLOR color) { clearColor_ = color; }
     TS_COLOR clearColor() const { return clearColor_; }
 
-    // 1: drawing may proceed (target cleared, depth cleared to 1, statistics
-    // zeroed); 0: the device refused to begin; -1: not now (a frame is open,
-    // the device is not open or is lost); -110: the device had been lost and
-    // was reset now (nothing is drawn this frame).
+    // 1: drawing may proceed (statistics zeroed; the device clears the
+    // target to the clear colour and the depth to 1 when the frame is
+    // submitted); -1: not now (a frame is open, the device is not open or is
+    // lost); -110: the device had been lost and was reset now (nothing is
+    // drawn this frame).
     int beginFrame();
-    // -1 when no frame is open; else flushes, presents and returns 0.
+    // -1 when no frame is open; else flushes and returns 0. The frame is
+    // drawn and presented unless it equals the frame last presented.
     int endFrame();
     bool inFrame() const { return inFrame_; }
+
+    // The next frame is drawn and presented even when it changed nothing:
+    // what is on screen may have been lost (exposed, resized, refocused).
+    void forceNextPresent() { forcePresent_ = true; }
+    // Frames ended in a row without being presented, because each equalled
+    // the frame on screen; 0 after a presented frame.
+    int unchangedFrames() const { return unchangedFrames_; }
+    int64_t presentedFrames() const { return presentedFrames_; }
+    // How many times the frame last ended covered the screen (see
+    // frame_coverage.h).
+    double lastFrameOverdraw() const;
 
     // --- Drawing -----------------------------------------------------------
 
@@ -142,7 +166,7 @@ public:
 
     // The back buffer as RGBA rows top-down. 1 done; -1 when the device
     // draws nothing (recording) or cannot read. Call inside a frame, after
-    // drawing: the batch is flushed first.
+    // drawing: what the frame recorded so far is drawn first.
     int readBackBuffer(std::vector<uint8_t>& rgbaTopDown, TS_POINT& size);
     // The back buffer as a PNG file; 1 written, -1 otherwise.
     int saveScreenshot(const std::string& path);
@@ -222,6 +246,11 @@ private:
     void bindTexture(TC_TEXTURE* texture, TS_RENDER_STATE state);
     void applyState(TS_RENDER_STATE state);
     void submitPointGroup(int count, bool sprites);
+    void recordFrameStart();
+    bool submitFrame(const FrameRecord& frame);
+    void submitCommand(const FrameRecord& frame, const FrameCommand& command);
+    void sendPixels(TC_TEXTURE& texture, const std::vector<uint8_t>& rgba);
+    void destroyTexture(std::unique_ptr<TC_TEXTURE> texture);
     bool onRenderThread() const;
     void uploadWaitingTexture(TC_TEXTURE& texture);
     void performDeferredTextureWork();
@@ -230,6 +259,8 @@ private:
     Statistics statistics_;
     TS_RENDER_STATE currentState_ = RenderState::kInitial;
     TC_TEXTURE* currentTexture_ = nullptr;
+    // What the device binds for the current batch: null when untextured.
+    TC_TEXTURE* boundTexture_ = nullptr;
     TC_TEXTURE* defaultTexture_ = nullptr;
     bool open_ = false;
     bool inFrame_ = false;
@@ -241,6 +272,13 @@ private:
     TS_MATRIX4 cameraA_;
     TS_MATRIX4 cameraB_;
     TC_RENDER_BATCH batch_;
+    FrameRecord frame_;
+    FrameRecord presentedFrame_;
+    bool forcePresent_ = true;
+    bool lastFramePresented_ = false;
+    int unchangedFrames_ = 0;
+    int64_t presentedFrames_ = 0;
+    uint64_t lastContentVersion_ = 0;
     std::vector<TS_POINT_VERTEX> pointGroup_;
     int pointRingPosition_ = 0;
     TS_POINT resolution_{kDefaultResolutionWidth, kDefaultResolutionHeight};

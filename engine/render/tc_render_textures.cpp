@@ -53,7 +53,7 @@ TC_TEXTURE* TC_RENDER::loadTextureFromMemory(std::span<const uint8_t> bytes, con
 TC_TEXTURE* TC_RENDER::registerDecodedTexture(TS_POINT size, std::vector<uint8_t> rgba) {
     auto texture = std::make_unique<TC_TEXTURE>(size);
     if (onRenderThread()) {
-        deviceUploadTexture(*texture, rgba);
+        sendPixels(*texture, rgba);
         return textures_.add(std::move(texture), {});
     }
     return textures_.add(std::move(texture), std::move(rgba));
@@ -72,7 +72,7 @@ int TC_RENDER::uploadTexture(TC_TEXTURE* texture, std::span<const TS_COLOR> pixe
     if (onRenderThread()) {
         // Pixels queued earlier are older than these.
         textures_.takeUpload(texture);
-        deviceUploadTexture(*texture, rgba);
+        sendPixels(*texture, rgba);
     } else {
         textures_.queueUpload(texture, std::move(rgba));
     }
@@ -87,17 +87,33 @@ int TC_RENDER::releaseTexture(TC_TEXTURE* texture) {
     if (!owned) {
         return -1;
     }
-    if (!onRenderThread()) {
-        textures_.retire(std::move(owned));
-        return 1;
-    }
-    if (texture == currentTexture_) {
-        // The batch may still be waiting to draw with it.
+    if (onRenderThread() && inFrame_ && texture == currentTexture_) {
+        // A texture made later at the same address must not join this batch.
         flush();
         currentTexture_ = nullptr;
     }
-    deviceDestroyTexture(*owned);
+    if (!onRenderThread() || inFrame_) {
+        // The frame being recorded may draw with it when it is submitted.
+        textures_.retire(std::move(owned));
+        return 1;
+    }
+    destroyTexture(std::move(owned));
     return 1;
+}
+
+void TC_RENDER::destroyTexture(std::unique_ptr<TC_TEXTURE> texture) {
+    if (texture.get() == currentTexture_) {
+        currentTexture_ = nullptr;
+    }
+    if (texture.get() == boundTexture_) {
+        boundTexture_ = nullptr;
+    }
+    deviceDestroyTexture(*texture);
+}
+
+void TC_RENDER::sendPixels(TC_TEXTURE& texture, const std::vector<uint8_t>& rgba) {
+    deviceUploadTexture(texture, rgba);
+    texture.setContentVersion(++lastContentVersion_);
 }
 
 TS_POINT TC_RENDER::textureSize(const TC_TEXTURE* texture) const {
@@ -106,19 +122,16 @@ TS_POINT TC_RENDER::textureSize(const TC_TEXTURE* texture) const {
 
 void TC_RENDER::uploadWaitingTexture(TC_TEXTURE& texture) {
     if (auto rgba = textures_.takeUpload(&texture)) {
-        deviceUploadTexture(texture, *rgba);
+        sendPixels(texture, *rgba);
     }
 }
 
 void TC_RENDER::performDeferredTextureWork() {
-    for (const auto& retired : textures_.takeRetired()) {
-        if (retired.get() == currentTexture_) {
-            currentTexture_ = nullptr;
-        }
-        deviceDestroyTexture(*retired);
+    for (auto& retired : textures_.takeRetired()) {
+        destroyTexture(std::move(retired));
     }
     for (const auto& pending : textures_.takeAllUploads()) {
-        deviceUploadTexture(*pending.texture, pending.rgba);
+        sendPixels(*pending.texture, pending.rgba);
     }
 }
 

@@ -23,9 +23,15 @@ public:
     uint32_t deviceHandle() const { return deviceHandle_; }
     void setDeviceHandle(uint32_t handle) { deviceHandle_ = handle; }
 
+    // Which pixels the device holds: a number no other upload of any texture
+    // had, so a frame drawn with new pixels never looks like an older one.
+    uint64_t contentVersion() const { return contentVersion_; }
+    void setContentVersion(uint64_t version) { contentVersion_ = version; }
+
 private:
     TS_POINT size_;
     uint32_t deviceHandle_ = 0;
+    uint64_t contentVersion_ = 0;
 };
 
 }  // namespace TAV

@@ -62,12 +62,17 @@ void applyEvent(const Event& event) {
 
 }  // namespace
 
-void pumpWindowMessages() {
+PumpedMessages pumpWindowMessages() {
     platform::Platform& desktop = platform::current();
+    PumpedMessages pumped;
     Event event;
     while (desktop.pollEvent(event)) {
+        pumped.count += 1;
+        pumped.repaint = pumped.repaint || event.type == Event::Type::Expose || event.type == Event::Type::Activate ||
+                         event.type == Event::Type::Deactivate;
         applyEvent(event);
     }
+    return pumped;
 }
 
 }  // namespace TAV

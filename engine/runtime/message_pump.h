@@ -4,10 +4,17 @@
 
 namespace TAV {
 
+// What one pump took: how many messages, and whether the picture on screen
+// may be lost (exposed, resized, focus changed) and must be drawn again.
+struct PumpedMessages {
+    int count = 0;
+    bool repaint = false;
+};
+
 // Takes every pending event without blocking. Keys and buttons (1 left,
 // 2 right, 4 middle) go to tcINPUT, pointer moves through the window's
 // screen-to-game conversion; activation, deactivation and close requests
 // call onActivate, onDeactivate and onClose.
-void pumpWindowMessages();
+PumpedMessages pumpWindowMessages();
 
 }  // namespace TAV

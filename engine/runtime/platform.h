@@ -28,6 +28,7 @@ struct Event {
         ButtonUp,     // key = 1, 2 or 4; position
         Activate,     // the window became active or gained keyboard focus
         Deactivate,   // the window became inactive or lost keyboard focus
+        Expose,       // the window's picture was lost (shown, uncovered, resized): draw it again
         CloseRequest  // the window is asked to close; it is never destroyed by this
     };
     Type type = Type::KeyDown;
@@ -73,6 +74,10 @@ public:
 
     // Messages: takes one pending message without blocking.
     virtual bool pollEvent(Event& event) = 0;
+    // Waits, without taking it, until a message is pending or the time has
+    // passed: true when one is pending. The headless platform waits by
+    // moving its clock.
+    virtual bool waitEvent(uint32_t milliseconds) = 0;
 
     // Time: a wrapping 32-bit millisecond tick count, whole-millisecond sleeps
     // and the calendar time in seconds since 1970 (UTC).

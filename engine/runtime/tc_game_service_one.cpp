@@ -1,6 +1,7 @@
 // Start-up in its fixed order (lastError joined to the process's log first),
-// the paced frame loop, the frame step for hosts that drive frames
-// themselves, and shutdown in its fixed order.
+// the paced frame loop (which rests while the screen stays still), the frame
+// step for hosts that drive frames themselves, and shutdown in its fixed
+// order.
 #include "engine/runtime/tc_game_service_one.h"
 
 #include <chrono>
@@ -38,6 +39,19 @@ constexpr int kStartWithoutDescriptor = -112;
 constexpr int kStartWithoutWindow = -112;
 constexpr int kFrameStepNotRunning = -109;
 constexpr uint32_t kAudioPumpIntervalMs = 10;
+// A screen whose frames came out unchanged this many times in a row, with no
+// message between, is still: the loop then rests between frames.
+constexpr int kUnchangedFramesBeforeRest = 12;
+// The longest rest: a message ends it at once. Whatever the game keeps
+// counting out of sight (a timer, a sleeping effect) is looked at again
+// after this long, and its time is not lost (see tickFrameTimer).
+constexpr uint32_t kRestMs = 100;
+constexpr float kRestSeconds = kRestMs / 1000.0f;
+
+// What the last message pump took, and whether the loop rested since the
+// last frame-timer tick.
+PumpedMessages lastMessages;
+bool restedSinceTick = false;
 
 int frameStep(void*) {
     if (tcGAME == nullptr || !tcGAME->running) {
@@ -179,6 +193,44 @@ bool drawIsDue(const TC_GAME& game) {
     return due <= game.drawTime;
 }
 
+// The frame after a rest steps the game by the whole rest: a rest is no stall,
+// so the frame timer's largest step grows by the rest for that one tick and
+// game time (the heart countdown, a level's clock) keeps pace with the clock.
+void tickFrameTimer() {
+    const float largestStep = tcFRAME_TIMER->maximumStep();
+    if (!restedSinceTick || largestStep <= 0.0f) {
+        tcFRAME_TIMER->tick();
+        restedSinceTick = false;
+        return;
+    }
+    tcFRAME_TIMER->setMaximumStep(largestStep + kRestSeconds);
+    tcFRAME_TIMER->tick();
+    tcFRAME_TIMER->setMaximumStep(largestStep);
+    restedSinceTick = false;
+}
+
+// A tool that drives the game frame by frame (scripted replays) keeps its
+// own clock of one frame per 1/60 s, so the loop never rests under it.
+bool screenIsStill() {
+    return frameObserver() == nullptr && lastMessages.count == 0 &&
+           tcRENDER->unchangedFrames() >= kUnchangedFramesBeforeRest;
+}
+
+// Waits for the next message or the end of the rest, then starts the pacing
+// afresh: the rest is not a debt of updates and draws to catch up on.
+void restWhileStill() {
+    if (!screenIsStill()) {
+        return;
+    }
+    platform::current().waitEvent(kRestMs);
+    restedSinceTick = true;
+    TC_GAME& game = *tcGAME;
+    game.updateTime = 0.0f;
+    game.updateCount = 0;
+    game.drawTime = 0.0f;
+    game.drawCount = 0;
+}
+
 }  // namespace
 
 int TC_GAME_SERVICE_ONE::start(const std::string& title) {
@@ -220,6 +272,7 @@ void TC_GAME_SERVICE_ONE::run() {
         }
         if (ticked) {
             drawStep();
+            restWhileStill();
         }
     }
     callCallback(onLoopEnd);
@@ -241,10 +294,13 @@ bool TC_GAME_SERVICE_ONE::updateStep() {
     if (TIFrameObserver* observer = frameObserver()) {
         observer->beforeUpdate();
     }
-    tcFRAME_TIMER->tick();
+    tickFrameTimer();
     callCallback(onUpdate);
     tcINPUT->endUpdate();
-    pumpWindowMessages();
+    lastMessages = pumpWindowMessages();
+    if (lastMessages.repaint && tcRENDER != nullptr) {
+        tcRENDER->forceNextPresent();
+    }
     return true;
 }
 

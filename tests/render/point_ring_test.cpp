@@ -1,5 +1,6 @@
 // Point drawing: the list is streamed through the 4096-point ring in groups
-// of 512, each point placed by the object matrix.
+// of 512, each point placed by the object matrix. The device receives the
+// groups when the frame ends.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,6 +28,7 @@ protected:
 TEST_F(PointRing, ElevenHundredPointsGoAs512And512And76) {
     const auto points = makePointList(1100);
     ASSERT_EQ(device_->drawPoints(points.data(), device_->defaultTexture(), kParticleState), 1);
+    device_->endFrame();
     EXPECT_EQ(groupSizes(), std::vector<int>({512, 512, 76}));
     EXPECT_EQ(device_->pointGroups()[2].ringOffset, 1024);
     EXPECT_TRUE(device_->pointGroups()[0].sprites);
@@ -38,6 +40,7 @@ TEST_F(PointRing, FlushesTheTriangleBatchFirst) {
     drawQuad(device_->defaultTexture(), kSpriteState);
     const auto points = makePointList(3);
     device_->drawPoints(points.data(), device_->defaultTexture(), kParticleState);
+    device_->endFrame();
     EXPECT_EQ(device_->batches().size(), 1u);
     EXPECT_EQ(device_->currentState(), kParticleState);
 }
@@ -45,6 +48,7 @@ TEST_F(PointRing, FlushesTheTriangleBatchFirst) {
 TEST_F(PointRing, WrapsAfter4096) {
     const auto points = makePointList(kPointRingCapacity + 100);
     device_->drawPoints(points.data(), device_->defaultTexture(), kParticleState);
+    device_->endFrame();
     ASSERT_EQ(device_->pointGroups().size(), 9u);
     EXPECT_EQ(device_->pointGroups()[7].ringOffset, kPointRingCapacity - kPointGroupSize);
     EXPECT_EQ(device_->pointGroups()[8].ringOffset, 0);
@@ -58,6 +62,7 @@ TEST_F(PointRing, PointsArePlacedByTheObjectMatrix) {
     device_->setObjectMatrix(transform);
     auto points = makePointList(2, 8.0f, TS_COLOR{0x80FF0000u});
     device_->drawPoints(points.data(), device_->defaultTexture(), kParticleState);
+    device_->endFrame();
     const TS_POINT_VERTEX& second = device_->pointGroups().at(0).points.at(1);
     EXPECT_FLOAT_EQ(second.position.x, 202.0f);
     EXPECT_FLOAT_EQ(second.position.y, 100.0f);

@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 
+#include "engine/render/tc_render.h"
+#include "engine/runtime/platform.h"
+
 namespace TAV::testing {
 
 namespace {
@@ -11,8 +14,17 @@ HookCounts* activeCounts = nullptr;
 
 int countUpdate(void*) {
     activeCounts->updates += 1;
-    if (activeCounts->updates == activeCounts->clearRunningAtUpdate) {
+    const bool clockIsUp =
+        activeCounts->clearRunningAtTicks != 0 && platform::current().ticks() >= activeCounts->clearRunningAtTicks;
+    if (activeCounts->updates == activeCounts->clearRunningAtUpdate || clockIsUp) {
         tcGAME->running = false;
+    }
+    auto& headless = static_cast<platform::HeadlessPlatform&>(platform::current());
+    if (activeCounts->moveMouseEveryUpdate) {
+        headless.injectMouseMove({activeCounts->updates % 100, 0});
+    }
+    if (activeCounts->updates == activeCounts->exposeAtUpdate) {
+        headless.injectExpose();
     }
     return 1;
 }
@@ -20,6 +32,9 @@ int countUpdate(void*) {
 int countDraw(void*) {
     activeCounts->draws += 1;
     activeCounts->drawnGameTime += frameDelta;
+    if (activeCounts->changeEveryDraw) {
+        tcRENDER->setClearColor(TS_COLOR{0xFF000000u | static_cast<uint32_t>(activeCounts->draws)});
+    }
     return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/platform/headless_platform.h"
@@ -18,7 +19,11 @@ struct HookCounts {
     int draws = 0;
     float drawnGameTime = 0.0f;  // frameDelta summed over the draws
     int loopEnds = 0;
-    int clearRunningAtUpdate = 0;  // clear tcGAME->running at this update (1-based)
+    int clearRunningAtUpdate = 0;       // clear tcGAME->running at this update (1-based)
+    uint32_t clearRunningAtTicks = 0;   // clear it at the first update at or past this clock
+    bool changeEveryDraw = false;       // each draw clears to a new colour
+    bool moveMouseEveryUpdate = false;  // each update injects a pointer move
+    int exposeAtUpdate = 0;             // this update injects an exposure (1-based)
 };
 
 class EngineFixture : public ::testing::Test {

@@ -2,6 +2,7 @@
 // and how clearing the running flag ends the loop.
 #include <gtest/gtest.h>
 
+#include "engine/render/tc_render.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_timer.h"
 #include "tests/runtime/engine_fixture.h"
@@ -93,7 +94,46 @@ TEST_F(FrameLoop, FrameStepStopsBeforeDrawingWhenAnUpdateEndsTheGame) {
     EXPECT_EQ(counts_.draws, 0);
 }
 
-class RunLoop : public EngineFixture {};
+class RunLoop : public EngineFixture {
+protected:
+    // This game's pacing, run for `seconds` of the virtual clock.
+    void runPacedFor(uint32_t seconds) {
+        ASSERT_EQ(startEngine(), 1);
+        tcGAME->updateRateLimit = 60;
+        tcGAME->drawRateLimit = 60;
+        tcFRAME_TIMER->setMaximumStep(1.0f / 30.0f);
+        counts_.clearRunningAtTicks = platform_->ticks() + seconds * 1000;
+        TC_GAME_SERVICE_ONE::run();
+    }
+};
+
+TEST_F(RunLoop, AStillScreenIsPresentedOnceAndTheLoopRests) {
+    runPacedFor(10);
+    EXPECT_EQ(tcRENDER->presentedFrames(), 1);
+    // Paced without rest, 10 s are 600 frames; resting, about one per rest.
+    EXPECT_LT(counts_.draws, 150);
+    EXPECT_NEAR(counts_.drawnGameTime, 10.0f, 0.2f) << "game time keeps pace with the clock while resting";
+}
+
+TEST_F(RunLoop, AChangingScreenIsPresentedEveryPacedFrame) {
+    counts_.changeEveryDraw = true;
+    runPacedFor(10);
+    EXPECT_NEAR(counts_.draws, 600, 12);
+    EXPECT_EQ(tcRENDER->presentedFrames(), counts_.draws);
+}
+
+TEST_F(RunLoop, InputKeepsTheLoopAwake) {
+    counts_.moveMouseEveryUpdate = true;
+    runPacedFor(10);
+    EXPECT_NEAR(counts_.draws, 600, 12);
+    EXPECT_EQ(tcRENDER->presentedFrames(), 1) << "the pointer moved, the picture did not";
+}
+
+TEST_F(RunLoop, AnExposedWindowIsPresentedAgain) {
+    counts_.exposeAtUpdate = 100;
+    runPacedFor(10);
+    EXPECT_EQ(tcRENDER->presentedFrames(), 2);
+}
 
 TEST_F(RunLoop, ClearingRunningInAnUpdateEndsTheLoopWithoutThatDraw) {
     ASSERT_EQ(startEngine(), 1);

@@ -229,18 +229,18 @@ TEST_F(GParticlesTest, DrawsTheLiveParticlesAsPointSpritesPlacedByTheTransform) 
     }
     ASSERT_EQ(device->beginFrame(), 1);
     EXPECT_EQ(system.draw(), 1);
+    EXPECT_EQ(device->currentState(), 0x3416u);
+    device->endFrame();  // the device receives the frame when it ends
     ASSERT_EQ(device->pointGroups().size(), 1u);
     const auto& group = device->pointGroups().front();
     EXPECT_EQ(group.points.size(), 5u);
     EXPECT_TRUE(group.sprites);
     EXPECT_EQ(group.texture, system.texture);
-    EXPECT_EQ(device->currentState(), 0x3416u);
     const TS_PARTICLE* newest = system.particles();
     EXPECT_NEAR(group.points.front().position.x, newest->position.x - 512.0f, 1e-3f);
     EXPECT_NEAR(group.points.front().position.y, newest->position.y - 384.0f, 1e-3f);
     EXPECT_EQ(group.points.front().size, newest->size);
     EXPECT_EQ(group.points.front().color, newest->color);
-    device->endFrame();
 }
 
 }  // namespace
