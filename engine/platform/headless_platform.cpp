@@ -5,26 +5,22 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/runtime/key_codes.h"
+
 namespace TAV::platform {
 
 namespace {
 
-constexpr int kShiftKey = 16;
-constexpr int kSpaceKey = 32;
-constexpr int kFirstDigitKey = '0';
-constexpr int kLastDigitKey = '9';
-constexpr int kFirstLetterKey = 'A';
-constexpr int kLastLetterKey = 'Z';
 constexpr int kLowerCaseDistance = 'a' - 'A';
 
 // The US layout as the engine's key-state mirror sees it: Shift acts like Caps
 // Lock, so it capitalises letters and leaves digits alone.
 std::u16string usLayoutText(int key, bool shiftHeld) {
-    if (key >= kFirstLetterKey && key <= kLastLetterKey) {
+    if (key >= kKeyLetterA && key <= kKeyLetterZ) {
         const int character = shiftHeld ? key : key + kLowerCaseDistance;
         return std::u16string(1, static_cast<char16_t>(character));
     }
-    if ((key >= kFirstDigitKey && key <= kLastDigitKey) || key == kSpaceKey) {
+    if ((key >= kKeyDigit0 && key <= kKeyDigit9) || key == kKeySpace) {
         return std::u16string(1, static_cast<char16_t>(key));
     }
     return {};
@@ -77,14 +73,14 @@ TS_POINT HeadlessPlatform::drawableSize() const {
 }
 
 void HeadlessPlatform::injectKeyDown(int key, const std::u16string& text) {
-    if (key == kShiftKey) {
+    if (key == kKeyShift) {
         shiftHeld_ = true;
     }
     push(Event::Type::KeyDown, key, {}, text.empty() ? usLayoutText(key, shiftHeld_) : text);
 }
 
 void HeadlessPlatform::injectKeyUp(int key) {
-    if (key == kShiftKey) {
+    if (key == kKeyShift) {
         shiftHeld_ = false;
     }
     push(Event::Type::KeyUp, key);

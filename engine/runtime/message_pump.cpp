@@ -12,6 +12,10 @@ namespace {
 
 using platform::Event;
 
+TS_POINT screenToGame(TS_POINT client) {
+    return tcWINDOW != nullptr ? tcWINDOW->screenToGame(client) : client;
+}
+
 // Key events need the input object; without one they are dropped, because
 // there is no state to keep them in.
 void applyInputEvent(const Event& event, TC_INPUT& input) {
@@ -20,10 +24,14 @@ void applyInputEvent(const Event& event, TC_INPUT& input) {
             input.keyDown(event.key, event.text);
             break;
         case Event::Type::ButtonDown:
+            input.placePointer(screenToGame(event.position));
             input.keyDown(event.key);
             break;
         case Event::Type::KeyUp:
+            input.keyUp(event.key);
+            break;
         case Event::Type::ButtonUp:
+            input.placePointer(screenToGame(event.position));
             input.keyUp(event.key);
             break;
         case Event::Type::Text:
@@ -32,7 +40,7 @@ void applyInputEvent(const Event& event, TC_INPUT& input) {
             callCallback(onKeyDown, callbackArgument(0));
             break;
         case Event::Type::MouseMove: {
-            const TS_POINT game = tcWINDOW != nullptr ? tcWINDOW->screenToGame(event.position) : event.position;
+            const TS_POINT game = screenToGame(event.position);
             input.mouseMove(game.x, game.y);
             break;
         }

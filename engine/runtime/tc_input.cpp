@@ -12,7 +12,9 @@ const TS_POINT* tcMOUSE_POSITION = nullptr;
 
 namespace {
 
-constexpr std::array kControlKeys{8, 13, 16, 17, 27, 35, 36, 37, 38, 39, 40, 45, 46};
+constexpr std::array kControlKeys{kKeyBackspace, kKeyEnter,  kKeyShift,     kKeyCtrl,    kKeyEscape,
+                                  kKeyEnd,       kKeyHome,   kKeyArrowLeft, kKeyArrowUp, kKeyArrowRight,
+                                  kKeyArrowDown, kKeyInsert, kKeyDelete};
 
 // Auto-repeat counts a held key up from here (as a signed byte, so a released
 // key that comes down again before the next update goes from 255 to 0).
@@ -97,6 +99,13 @@ void TC_INPUT::mouseMove(int x, int y) {
     previousPosition_ = position_;
     position_ = {x, y};
     callCallback(onMouseMove);
+}
+
+void TC_INPUT::placePointer(TS_POINT position) {
+    if (position != position_) {
+        previousPosition_ = position_;
+        position_ = position;
+    }
 }
 
 void TC_INPUT::endUpdate() {

@@ -8,13 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/ts_point.h"
 
 namespace TAV {
-
-// Key codes of the engine's table that have a meaning of their own here.
-inline constexpr int kKeyShift = 16;
-inline constexpr int kKeyCapsLock = 20;  // mirrors Shift so the layout yields capitals
 
 // Key state bytes.
 inline constexpr uint8_t kKeyUp = 0;
@@ -42,12 +39,17 @@ public:
     // Text typed without a key-down of its own: fills the typed text only.
     void setTypedText(const std::u16string& text);
     void mouseMove(int x, int y);
+    // A button's own position: the pointer is there when its press or
+    // release is heard, whether or not a move reported it first. No hook.
+    void placePointer(TS_POINT position);
     // Ages the key states; called once per update before the message pump.
     void endUpdate();
 
     uint8_t state(int code) const;
     bool pressed(int code) const { return state(code) == kKeyPressed; }
     bool released(int code) const { return state(code) == kKeyReleased; }
+    // Pressed or held: the key has gone down and not yet up.
+    bool down(int code) const { return state(code) != kKeyUp && state(code) != kKeyReleased; }
     static bool isControlKey(int code);
 
     const TS_POINT& position() const { return position_; }

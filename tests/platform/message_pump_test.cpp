@@ -16,10 +16,6 @@ namespace {
 using testing::HookCall;
 using Hook = HookCall::Hook;
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kMiddleButton = 4;
-
 class MessagePumpTest : public ::testing::Test {
 protected:
     MessagePumpTest() {
@@ -80,19 +76,19 @@ TEST_F(MessagePumpTest, TextGivenWithTheKeyWins) {
 TEST_F(MessagePumpTest, KeysAndButtonsFireTheHooksWithTheirCodes) {
     desktop->injectKeyDown('A');
     desktop->injectKeyUp('A');
-    desktop->injectButtonDown(kLeftButton, {5, 6});
-    desktop->injectButtonUp(kLeftButton, {5, 6});
-    desktop->injectButtonDown(kRightButton, {5, 6});
-    desktop->injectButtonDown(kMiddleButton, {5, 6});
+    desktop->injectButtonDown(kMouseLeft, {5, 6});
+    desktop->injectButtonUp(kMouseLeft, {5, 6});
+    desktop->injectButtonDown(kMouseRight, {5, 6});
+    desktop->injectButtonDown(kMouseMiddle, {5, 6});
     pumpWindowMessages();
-    const std::vector<HookCall> expected{{Hook::KeyDown, 'A', u'a'},           {Hook::KeyUp, 'A', u'a'},
-                                         {Hook::KeyDown, kLeftButton, u'\0'},  {Hook::KeyUp, kLeftButton, u'\0'},
-                                         {Hook::KeyDown, kRightButton, u'\0'}, {Hook::KeyDown, kMiddleButton, u'\0'}};
+    const std::vector<HookCall> expected{{Hook::KeyDown, 'A', u'a'},          {Hook::KeyUp, 'A', u'a'},
+                                         {Hook::KeyDown, kMouseLeft, u'\0'},  {Hook::KeyUp, kMouseLeft, u'\0'},
+                                         {Hook::KeyDown, kMouseRight, u'\0'}, {Hook::KeyDown, kMouseMiddle, u'\0'}};
     EXPECT_EQ(hooks.calls(), expected);
     EXPECT_EQ(input.state('A'), kKeyReleased);
-    EXPECT_EQ(input.state(kLeftButton), kKeyReleased);
-    EXPECT_EQ(input.state(kRightButton), kKeyPressed);
-    EXPECT_EQ(input.state(kMiddleButton), kKeyPressed);
+    EXPECT_EQ(input.state(kMouseLeft), kKeyReleased);
+    EXPECT_EQ(input.state(kMouseRight), kKeyPressed);
+    EXPECT_EQ(input.state(kMouseMiddle), kKeyPressed);
     EXPECT_EQ(desktop->pendingEvents(), 0u);
 }
 
@@ -132,6 +128,39 @@ TEST_F(MessagePumpTest, FullscreenMouseMovesAreInGamePixels) {
     EXPECT_EQ(input.previousPosition(), (TS_POINT{0, 0}));
     EXPECT_EQ(input.position(), (TS_POINT{1023, 767}));
 }
+
+struct PressPlace {
+    const char* name;
+    bool fullscreen;
+    TS_POINT client;
+    TS_POINT game;
+};
+
+class PressPlaceTest : public MessagePumpTest, public ::testing::WithParamInterface<PressPlace> {};
+
+// A press or release puts the pointer where it happened, with no move of its
+// own before it, so the one who hears it reads the right place.
+TEST_P(PressPlaceTest, AButtonCarriesItsPositionToTheInput) {
+    window.applyMode(1024, 768, GetParam().fullscreen, true);
+    input.mouseMove(5, 5);
+    hooks.clear();
+    desktop->injectButtonDown(kMouseLeft, GetParam().client);
+    pumpWindowMessages();
+    EXPECT_EQ(input.position(), GetParam().game);
+    EXPECT_EQ(input.previousPosition(), (TS_POINT{5, 5}));
+    EXPECT_EQ(hooks.calls(), (std::vector<HookCall>{{Hook::KeyDown, kMouseLeft, u'\0'}}));
+    input.mouseMove(7, 7);
+    hooks.clear();
+    desktop->injectButtonUp(kMouseLeft, GetParam().client);
+    pumpWindowMessages();
+    EXPECT_EQ(input.position(), GetParam().game);
+    EXPECT_EQ(hooks.calls(), (std::vector<HookCall>{{Hook::KeyUp, kMouseLeft, u'\0'}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pump, PressPlaceTest,
+                         ::testing::Values(PressPlace{"Windowed", false, {300, 200}, {300, 200}},
+                                           PressPlace{"Fullscreen", true, {240, 0}, {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessagePumpTest, EventsArriveInTheNextUpdateAsPressed) {
     desktop->injectKeyDown('A');

@@ -25,8 +25,6 @@ public:
     void AddErrorMark() override { events.push_back("error mark"); }
     void ShowHighlight(bool on, TAV::TS_VECTOR2 centre) override;
     int ToolSwitchState() const override { return toolSwitch; }
-    void OfferPressToControls(int) override {}
-    void OfferReleaseToControls(int) override {}
     bool PointerOverResetSelection() const override { return overResetSelection; }
     void SetResetSelectionReady(bool ready) override { resetSelectionReady = ready; }
     void ShowHints(int hints) override { events.push_back("hints " + std::to_string(hints)); }
@@ -78,11 +76,11 @@ protected:
 
     TAV::TS_VECTOR2 centreOf(int row, int col) const;
     void moveTo(int row, int col);
-    int press(int row, int col, int key = kKeyLeftButton);
+    int press(int row, int col, int key = TAV::kMouseLeft);
     void dragTo(int row, int col) { moveTo(row, col); }
-    int release(int key = kKeyLeftButton);
+    int release(int key = TAV::kMouseLeft);
     // Press, drag and release in one go.
-    void drag(int row1, int col1, int row2, int col2, int key = kKeyLeftButton);
+    void drag(int row1, int col1, int row2, int col2, int key = TAV::kMouseLeft);
     // Steps the frame loop until no reveal is pending.
     void runReveals();
     std::string shownRow(int row) const;

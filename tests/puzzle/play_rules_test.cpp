@@ -26,8 +26,8 @@ TEST_F(PlayRules, LineRevealsAsAWaveFromTheAnchor) {
 
 TEST_F(PlayRules, OpenCellsAreSkippedWithoutAGapInTheWave) {
     ASSERT_TRUE(load({{"....."}}));
-    drag(0, 1, 0, 1, kKeyRightButton);
-    drag(0, 0, 0, 3, kKeyRightButton);
+    drag(0, 1, 0, 1, TAV::kMouseRight);
+    drag(0, 0, 0, 3, TAV::kMouseRight);
     EXPECT_FLOAT_EQ(process.CellAt(0, 2)->revealDelay, 0.1f);
     EXPECT_FLOAT_EQ(process.CellAt(0, 3)->revealDelay, 0.2f);
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"emptytileclick", "emptytileclick"}));
@@ -38,7 +38,7 @@ TEST_F(PlayRules, RightDragWithTheSwitchOnFillCrossesAndPaysOnlyTheBasicReward) 
     counters.sunimeOne = 3;
     counters.sunimeBonus = 50;
     ASSERT_TRUE(load({{"##."}, "", "0 0", 2}));
-    drag(0, 0, 0, 2, kKeyRightButton);
+    drag(0, 0, 0, 2, TAV::kMouseRight);
     EXPECT_EQ(counters.errors, 2);
     EXPECT_EQ(host.count("error mark"), 2);
     EXPECT_EQ(counters.sunimeEarned, 6) << "crossed filled cells pay sunimeOne, never their bonus";

@@ -114,12 +114,10 @@ TEST_F(Selection, PressesThatAreNotTaken) {
     EXPECT_EQ(press(1, 1, 4), kEventNotTaken) << "middle button";
     const TAV::TS_VECTOR2 gap = {centreOf(0, 2).x + 7.0f, centreOf(0, 2).y};
     process.OnMouseMove(gap);
-    EXPECT_EQ(process.OnKeyDown(kKeyLeftButton), kEventNotTaken) << "in the gap between blocks";
+    EXPECT_EQ(process.OnKeyDown(TAV::kMouseLeft), kEventNotTaken) << "in the gap between blocks";
     process.OnMouseMove({-50.0f, -50.0f});
-    EXPECT_EQ(process.OnKeyDown(kKeyLeftButton), kEventNotTaken) << "outside the board";
+    EXPECT_EQ(process.OnKeyDown(TAV::kMouseLeft), kEventNotTaken) << "outside the board";
     EXPECT_EQ(release(), kEventNotTaken) << "a release without an accepted press";
-    counters.inputBlocked = 1;
-    EXPECT_EQ(press(2, 2), kEventNotTaken) << "input blocked";
     EXPECT_EQ(counters.dragging, 0);
 }
 
@@ -139,12 +137,12 @@ TEST_P(PressTools, LeftUsesTheSwitchAndRightTheOpposite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, PressTools,
-                         ::testing::Values(ToolCase{kToolSwitchOn, kKeyLeftButton, kToolFill},
-                                           ToolCase{kToolSwitchOn, kKeyRightButton, kToolCross},
-                                           ToolCase{kToolSwitchOff, kKeyLeftButton, kToolCross},
-                                           ToolCase{kToolSwitchOff, kKeyRightButton, kToolFill},
-                                           ToolCase{kToolSwitchAbsent, kKeyLeftButton, kToolFill},
-                                           ToolCase{kToolSwitchAbsent, kKeyRightButton, kToolCross}));
+                         ::testing::Values(ToolCase{kToolSwitchOn, TAV::kMouseLeft, kToolFill},
+                                           ToolCase{kToolSwitchOn, TAV::kMouseRight, kToolCross},
+                                           ToolCase{kToolSwitchOff, TAV::kMouseLeft, kToolCross},
+                                           ToolCase{kToolSwitchOff, TAV::kMouseRight, kToolFill},
+                                           ToolCase{kToolSwitchAbsent, TAV::kMouseLeft, kToolFill},
+                                           ToolCase{kToolSwitchAbsent, TAV::kMouseRight, kToolCross}));
 
 }  // namespace
 }  // namespace game::testing

@@ -15,15 +15,15 @@ struct NamedKey {
     int code;
 };
 
-constexpr int kFirstFunctionKey = 112;
-constexpr int kFunctionKeyCount = 12;
-constexpr int kSpaceKey = 32;
-
 constexpr std::array kNamedKeys{
-    NamedKey{"backspace", 8}, NamedKey{"tab", 9},     NamedKey{"enter", 13},  NamedKey{"shift", 16},
-    NamedKey{"ctrl", 17},     NamedKey{"escape", 27}, NamedKey{"space", 32},  NamedKey{"end", 35},
-    NamedKey{"home", 36},     NamedKey{"left", 37},   NamedKey{"up", 38},     NamedKey{"right", 39},
-    NamedKey{"down", 40},     NamedKey{"insert", 45}, NamedKey{"delete", 46},
+    NamedKey{"backspace", TAV::kKeyBackspace}, NamedKey{"tab", TAV::kKeyTab},
+    NamedKey{"enter", TAV::kKeyEnter},         NamedKey{"shift", TAV::kKeyShift},
+    NamedKey{"ctrl", TAV::kKeyCtrl},           NamedKey{"escape", TAV::kKeyEscape},
+    NamedKey{"space", TAV::kKeySpace},         NamedKey{"end", TAV::kKeyEnd},
+    NamedKey{"home", TAV::kKeyHome},           NamedKey{"left", TAV::kKeyArrowLeft},
+    NamedKey{"up", TAV::kKeyArrowUp},          NamedKey{"right", TAV::kKeyArrowRight},
+    NamedKey{"down", TAV::kKeyArrowDown},      NamedKey{"insert", TAV::kKeyInsert},
+    NamedKey{"delete", TAV::kKeyDelete},
 };
 
 constexpr std::array kNamedButtons{
@@ -61,10 +61,10 @@ std::optional<int> functionKey(std::string_view lower) {
         }
         number = number * 10 + (digit - '0');
     }
-    if (number < 1 || number > kFunctionKeyCount) {
+    if (number < 1 || number > TAV::kFunctionKeyCount) {
         return std::nullopt;
     }
-    return kFirstFunctionKey + number - 1;
+    return TAV::kKeyF1 + number - 1;
 }
 
 }  // namespace
@@ -85,10 +85,10 @@ std::optional<int> buttonByName(std::string_view name) {
 
 std::optional<int> keyCodeForCharacter(char16_t character) {
     if (character >= u'a' && character <= u'z') {
-        return character - u'a' + 'A';
+        return character - u'a' + TAV::kKeyLetterA;
     }
     if ((character >= u'A' && character <= u'Z') || (character >= u'0' && character <= u'9') ||
-        character == kSpaceKey) {
+        character == TAV::kKeySpace) {
         return character;
     }
     return std::nullopt;

@@ -4,12 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/runtime/key_codes.h"
+
 namespace replay {
 
 // Mouse buttons as the engine numbers them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
+inline constexpr int kLeftButton = TAV::kMouseLeft;
+inline constexpr int kRightButton = TAV::kMouseRight;
+inline constexpr int kMiddleButton = TAV::kMouseMiddle;
 
 // "Escape", "Enter", "Space", "Backspace", "Tab", "Shift", "Ctrl", "End",
 // "Home", "Left", "Up", "Right", "Down", "Insert", "Delete", "F1".."F12",

@@ -18,7 +18,6 @@ using namespace TAV;
 // A key with no meaning of its own, for characters that have no letter,
 // digit or space key.
 constexpr int kKeyOtherCharacter = 0xDF;
-constexpr int kKeySpace = 32;
 
 TC_GUI_LINEBOX* firstLineBox(const TC_GUI_OBJECT& control) {
     for (const std::unique_ptr<TC_GUI_OBJECT>& child : control.children) {

@@ -10,10 +10,6 @@ namespace TAV {
 
 namespace {
 
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDelete = 46;
 constexpr char16_t kTab = u'\t';
 constexpr char16_t kCaretGlyph[] = u"|";
 constexpr float kCaretOffset = 2.0f;
@@ -54,9 +50,9 @@ TS_GUI_EVENT* TC_GUI_LINEBOX::handleKey(int key, char16_t typed) {
         if (caret > 0) {
             text.erase(static_cast<size_t>(--caret), 1);
         }
-    } else if (key == kKeyLeft) {
+    } else if (key == kKeyArrowLeft) {
         caret = caret > 0 ? caret - 1 : 0;
-    } else if (key == kKeyRight) {
+    } else if (key == kKeyArrowRight) {
         caret = caret < length ? caret + 1 : length;
     } else if (key == kKeyDelete) {
         if (caret < length) {

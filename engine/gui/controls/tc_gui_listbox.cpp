@@ -12,8 +12,6 @@ namespace TAV {
 namespace {
 
 constexpr int kPanelId = 1;
-constexpr int kKeyArrowUp = 38;
-constexpr int kKeyArrowDown = 40;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_callback.h"
 #include "engine/runtime/ts_transform.h"
 
@@ -39,9 +40,6 @@ inline constexpr int kGuiEventClicked = 8;
 inline constexpr int kGuiEventDragged = 9;
 inline constexpr int kGuiEventChanged = 10;
 inline constexpr int kGuiEventFocusOther = 11;
-
-// Mouse button codes of the input service.
-inline constexpr int kMouseLeft = 1;
 
 // The event record: which control (its id) produced which event. It lives
 // inside the control, valid until the control handles its next call.

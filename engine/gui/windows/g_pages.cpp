@@ -10,14 +10,13 @@
 #include "engine/resources/repository_document.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/text_parse.h"
 
 namespace TAV {
 
 namespace {
 
-constexpr int kMouseButtonLeft = 1;
-constexpr int kMouseButtonRight = 2;
 constexpr char kExampleElement[] = "gEXAMPLE";
 constexpr int kLayoutNoteValue = 4;
 constexpr size_t kSlideRectNumbers = 4;
@@ -56,7 +55,7 @@ bool withinTurnOffset(float value) {
 }
 
 bool isMouseButton(int key) {
-    return key == kMouseButtonLeft || key == kMouseButtonRight;
+    return key == kMouseLeft || key == kMouseRight;
 }
 
 int parseTurnType(std::string_view text) {

@@ -35,6 +35,13 @@ public:
     int OnKeyDown(int key);
     int OnKeyUp(int key);
     int OnMouseMove();
+    // The controls' keyboard paths (kControlTaken when they acted): the hint,
+    // or the shop when no hint is left; the tool switch; the pause menu; a
+    // keyboard line dropped on the reset tray.
+    int UseHintKey();
+    int SwitchToolKey();
+    void PauseKey();
+    int DropOnResetKey();
     // Drawn in two groups around the frame and the error panel.
     void DrawHintAndStore();
     void DrawResetToolAndPause();

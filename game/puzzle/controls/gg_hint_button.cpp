@@ -108,7 +108,14 @@ int GG_HINT_BUTTON::afterClickHide(void* argument) {
 }
 
 int GG_HINT_BUTTON::OnKeyDown(int key) {
-    if (disabled != 0 || count <= 0 || key != kMouseLeft || !counter || !counter->hitTest()) {
+    if (key != kMouseLeft || !counter || !counter->hitTest()) {
+        return 0;
+    }
+    return Use();
+}
+
+int GG_HINT_BUTTON::Use() {
+    if (disabled != 0 || count <= 0) {
         return 0;
     }
     // No second click while the counter slides away.

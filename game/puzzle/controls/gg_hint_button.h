@@ -23,6 +23,8 @@ public:
 
     void SetCount(int count);
     int OnKeyDown(int key) override;
+    // The button's action as a click does it, from the keyboard.
+    int Use();
     void Draw() override;
     void LoadResources() override;
     void ReleaseResources() override;

@@ -29,11 +29,15 @@ int GG_PAUSE::OnKeyUp(int) {
     if (button == nullptr || !reports(form.release(), kGuiEventClicked)) {
         return 0;
     }
+    Use();
+    return kControlTaken;
+}
+
+void GG_PAUSE::Use() {
     if (host != nullptr) {
         host->Pause();
         host->OpenWindow(kPauseMenuWindow);
     }
-    return kControlTaken;
 }
 
 }  // namespace game

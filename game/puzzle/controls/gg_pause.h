@@ -14,6 +14,8 @@ public:
     bool Load(const char* resourceName = kPauseFile);
     int OnKeyDown(int key) override;
     int OnKeyUp(int key) override;
+    // Pauses and opens the pause menu, as a click does.
+    void Use();
 };
 
 }  // namespace game

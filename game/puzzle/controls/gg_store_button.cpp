@@ -41,6 +41,13 @@ int GG_STORE_BUTTON::OnKeyDown(int) {
     if (disabled != 0 || !callingToAction() || !reports(form.press(), kGuiEventPressed)) {
         return 0;
     }
+    return Use();
+}
+
+int GG_STORE_BUTTON::Use() {
+    if (disabled != 0 || !callingToAction()) {
+        return 0;
+    }
     if (host != nullptr) {
         host->OpenWindow(kShopWindow);
         host->Pause();

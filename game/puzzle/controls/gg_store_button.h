@@ -17,6 +17,8 @@ public:
     void SetHintCount(int hints);
     int OnKeyDown(int key) override;
     int OnKeyUp(int key) override;
+    // Opens the shop as a click does, only while the button is offered.
+    int Use();
     int OnMouseMove() override;
     void Draw() override;
     void LoadResources() override;

@@ -178,6 +178,7 @@ void GG_GAMEPLAY::Draw() {
     ambient.DrawBands();
     process.Draw();
     process.DrawSelectionMarks(ambient.highlight.font, ambient.highlight.fontColor, ambient.highlight.shift);
+    process.DrawCursor();
     controls.DrawHintAndStore();
     ambient.DrawFrame();
     ambient.errorPanel.Draw();
@@ -200,12 +201,28 @@ bool GG_GAMEPLAY::ModalWindowOpen() const {
     return std::any_of(open.begin(), open.end(), [](const G_WINDOW* window) { return window->modal; });
 }
 
+// A button goes to the controls first, then to the board: the controls'
+// answer does not stop the board. Keys have their own table.
 int GG_GAMEPLAY::OnKeyDown(int key) {
-    return InputOpen(true) ? process.OnKeyDown(key) : 0;
+    if (!InputOpen(true)) {
+        return 0;
+    }
+    if (!IsPointerButton(key)) {
+        return OnBoardKeyDown(key);
+    }
+    controls.OnKeyDown(key);
+    return process.OnKeyDown(key);
 }
 
 int GG_GAMEPLAY::OnKeyUp(int key) {
-    return InputOpen(true) ? process.OnKeyUp(key) : 0;
+    if (!InputOpen(true)) {
+        return 0;
+    }
+    if (!IsPointerButton(key)) {
+        return OnBoardKeyUp(key);
+    }
+    controls.OnKeyUp(key);
+    return process.OnKeyUp(key);
 }
 
 int GG_GAMEPLAY::OnMouseMove() {

@@ -69,8 +69,6 @@ public:
     void AddErrorMark() override;
     void ShowHighlight(bool on, TAV::TS_VECTOR2 centre) override;
     int ToolSwitchState() const override;
-    void OfferPressToControls(int key) override;
-    void OfferReleaseToControls(int key) override;
     bool PointerOverResetSelection() const override;
     void SetResetSelectionReady(bool ready) override;
     void ShowHints(int hints) override;
@@ -111,6 +109,10 @@ private:
     void StartPlay();
     void UpdatePlay();
     bool InputOpen(bool pressOrRelease) const;
+    static bool IsPointerButton(int key);
+    int OnBoardKeyDown(int key);
+    int OnBoardKeyUp(int key);
+    int EscapeKey();
     // A modal window (a trophy, a question) takes the clicks; the board under it must not.
     bool ModalWindowOpen() const;
 

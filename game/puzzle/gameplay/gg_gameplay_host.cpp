@@ -44,14 +44,6 @@ int GG_GAMEPLAY::ToolSwitchState() const {
     return controls.FillToolSelected() ? kToolSwitchOn : kToolSwitchOff;
 }
 
-void GG_GAMEPLAY::OfferPressToControls(int key) {
-    controls.OnKeyDown(key);
-}
-
-void GG_GAMEPLAY::OfferReleaseToControls(int key) {
-    controls.OnKeyUp(key);
-}
-
 bool GG_GAMEPLAY::PointerOverResetSelection() const {
     const GG_RESET_SELECTION& reset = controls.resetSelection;
     return reset.disabled == 0 && reset.sprite && reset.sprite->hitTest();

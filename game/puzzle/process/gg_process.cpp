@@ -112,6 +112,9 @@ void GG_PROCESS::Unload() {
     sweepBots_.clear();
     sweepRunning_ = false;
     settings_ = nullptr;
+    cursor_ = {0, 0};
+    cursorShown_ = false;
+    keyboardLine_ = false;
 }
 
 TAV::TC_RANDOM& GG_PROCESS::Random() const {

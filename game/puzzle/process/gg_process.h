@@ -10,8 +10,9 @@
 
 #include <pugixml.hpp>
 
-#include "engine/scene/tc_bot_list.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_random.h"
+#include "engine/scene/tc_bot_list.h"
 #include "engine/runtime/ts_transform.h"
 #include "game/puzzle/process/gg_clue_painter.h"
 #include "game/puzzle/board/gg_element.h"
@@ -27,9 +28,6 @@ struct TC_CALLBACK;
 
 namespace game {
 
-// Mouse buttons as the engine reports them.
-inline constexpr int kKeyLeftButton = 1;
-inline constexpr int kKeyRightButton = 2;
 // A pointer handler took the event.
 inline constexpr int kEventTaken = -109;
 inline constexpr int kEventNotTaken = 0;
@@ -90,13 +88,30 @@ public:
     void ReleaseResources();
 
     // Pointer handlers, kEventTaken when taken. The scene passes every move
-    // (screen pixels) and calls them only while the level is active and not
-    // paused; a press or release acts at the last position moved to.
+    // (screen pixels) and calls them only while the level is active, not
+    // paused and (press, release) not blocked; a press or release acts at
+    // the last position moved to.
     int OnKeyDown(int key);
     int OnMouseMove(TAV::TS_VECTOR2 pointer);
     int OnKeyUp(int key);
     // Drops the current drag without opening anything.
     void CancelSelection();
+
+    // The keyboard on the board, through a cell cursor that starts at the
+    // top-left cell of every level (kEventTaken when taken). A move goes one
+    // cell and stops at the edges; with `extendLine` it selects a straight
+    // line from where it began, as a drag does, until EndKeyboardLine.
+    int MoveCursor(int rowStep, int colStep, bool extendLine);
+    // Opens the cursor's cell with the tool a left press would use, or the other.
+    int UseCursorCell(bool otherTool);
+    // Applies the keyboard line as a drag's release applies its line.
+    int EndKeyboardLine();
+    bool KeyboardLineActive() const { return keyboardLine_; }
+    // Row in x, column in y.
+    TAV::TS_POINT Cursor() const { return cursor_; }
+    // The cursor is drawn once a key has moved or used it in this level.
+    bool CursorShown() const { return cursorShown_; }
+    void DrawCursor() const;
 
     // The hint button's action: sends a hint flight to a cell, if any.
     void UseHint();
@@ -133,6 +148,9 @@ private:
     void UpdateHover(TAV::TS_VECTOR2 pointer);
     void RefreshSelection();
     int PressTool(int key) const;
+    void ApplyDrag();
+    void StartKeyboardLine();
+    void PointCursorAt(int row, int col);
     void UpdateSweep();
     TAV::TC_RANDOM& Random() const;
     void DrawMark(const GG_ELEMENT& cell, int tool, int count, TAV::TC_FONT* font, TAV::TS_COLOR fontColor,
@@ -149,6 +167,9 @@ private:
     const GG_LEVEL_SETTINGS* settings_ = nullptr;
     float revealStep_ = 0.0f;
     TAV::TS_VECTOR2 pointer_;
+    TAV::TS_POINT cursor_;
+    bool cursorShown_ = false;
+    bool keyboardLine_ = false;
     bool sweepRunning_ = false;
     TAV::TS_TRANSFORM sweepA_;
     TAV::TS_TRANSFORM sweepB_;

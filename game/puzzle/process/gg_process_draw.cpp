@@ -89,7 +89,7 @@ void GG_PROCESS::DrawSelectionMarks(TAV::TC_FONT* font, TAV::TS_COLOR fontColor,
         return;
     }
     // Without a drag the mark previews the tool a left press would use.
-    DrawMark(*hover, PressTool(kKeyLeftButton), 0, font, fontColor, countShift);
+    DrawMark(*hover, PressTool(TAV::kMouseLeft), 0, font, fontColor, countShift);
 }
 
 }  // namespace game

@@ -34,10 +34,6 @@ public:
     // kToolSwitchOn, kToolSwitchOff or kToolSwitchAbsent.
     virtual int ToolSwitchState() const = 0;
 
-    // The controls see a press or release before the board; their answer
-    // does not stop the board.
-    virtual void OfferPressToControls(int key) = 0;
-    virtual void OfferReleaseToControls(int key) = 0;
     // The pointer lies over the reset-selection control (a release there
     // cancels the selection).
     virtual bool PointerOverResetSelection() const = 0;

@@ -64,17 +64,13 @@ void GG_PROCESS::RefreshSelection() {
 
 int GG_PROCESS::PressTool(int key) const {
     const bool switchOnFill = host_.ToolSwitchState() != kToolSwitchOff;
-    const bool fill = key == kKeyLeftButton ? switchOnFill : !switchOnFill;
+    const bool fill = key == TAV::kMouseLeft ? switchOnFill : !switchOnFill;
     return fill ? kToolFill : kToolCross;
 }
 
 int GG_PROCESS::OnKeyDown(int key) {
     GG_PLAY_COUNTERS& play = counters_;
-    if (play.inputBlocked != 0) {
-        return kEventNotTaken;
-    }
-    host_.OfferPressToControls(key);
-    if (play.pointerOverBoard == 0 || (key != kKeyLeftButton && key != kKeyRightButton)) {
+    if (play.pointerOverBoard == 0 || (key != TAV::kMouseLeft && key != TAV::kMouseRight)) {
         return kEventNotTaken;
     }
     const GG_ELEMENT* cell = CellAt(play.hoverRow, play.hoverCol);
@@ -93,22 +89,24 @@ int GG_PROCESS::OnKeyDown(int key) {
 
 int GG_PROCESS::OnKeyUp(int key) {
     GG_PLAY_COUNTERS& play = counters_;
-    if (play.inputBlocked != 0) {
-        return kEventNotTaken;
-    }
-    host_.OfferReleaseToControls(key);
     if (play.dragging != 0 && host_.PointerOverResetSelection()) {
         CancelSelection();
     }
     if (play.anchorRow == kNoCell) {
         return kEventNotTaken;
     }
+    ApplyDrag();
+    return kEventTaken;
+}
+
+void GG_PROCESS::ApplyDrag() {
+    GG_PLAY_COUNTERS& play = counters_;
     ApplySelection(play.anchorRow, play.anchorCol, play.hoverRow, play.hoverCol, play.tool);
     play.dragging = 0;
     play.anchorRow = play.anchorCol = kNoCell;
     play.selectedCells.clear();
+    keyboardLine_ = false;
     host_.SetResetSelectionReady(false);
-    return kEventTaken;
 }
 
 void GG_PROCESS::CancelSelection() {
@@ -117,6 +115,7 @@ void GG_PROCESS::CancelSelection() {
     play.hoverRow = play.hoverCol = kNoCell;
     play.dragging = 0;
     play.selectedCells.clear();
+    keyboardLine_ = false;
     host_.SetResetSelectionReady(false);
 }
 

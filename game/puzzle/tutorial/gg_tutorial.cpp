@@ -1,8 +1,11 @@
 // Running the tutorial's steps.
 #include "game/puzzle/tutorial/gg_tutorial.h"
 
+#include <algorithm>
+
 #include "engine/gui/windows/g_window_confirm.h"
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_input.h"
 
 namespace game {
@@ -146,8 +149,8 @@ void GG_TUTORIAL::SetListedCellsLocked(const GG_TUTORIAL_STEP& step, bool locked
     }
 }
 
-bool GG_TUTORIAL::PressOnListedCell(const GG_TUTORIAL_STEP& step) const {
-    if (tcMOUSE_POSITION == nullptr) {
+bool GG_TUTORIAL::PressOnListedCell(int key, const GG_TUTORIAL_STEP& step) const {
+    if ((key != kMouseLeft && key != kMouseRight) || tcMOUSE_POSITION == nullptr) {
         return false;
     }
     const TS_VECTOR2 pointer{static_cast<float>(tcMOUSE_POSITION->x), static_cast<float>(tcMOUSE_POSITION->y)};
@@ -160,6 +163,17 @@ bool GG_TUTORIAL::PressOnListedCell(const GG_TUTORIAL_STEP& step) const {
     return false;
 }
 
+// A key that would open the cursor's cell, with the cursor on a listed cell.
+bool GG_TUTORIAL::KeyOnListedCell(int key, const GG_TUTORIAL_STEP& step) const {
+    if (key != kKeySpace && key != kKeyEnter && key != letterKey('X')) {
+        return false;
+    }
+    const TS_POINT cursor = scene_.process.Cursor();
+    const GG_ELEMENT* cell = scene_.process.CellAt(cursor.x, cursor.y);
+    return cell != nullptr && cell->locked == 0 &&
+           std::find(step.cells.begin(), step.cells.end(), cursor) != step.cells.end();
+}
+
 int GG_TUTORIAL::OnKeyDown(int key) {
     GG_TUTORIAL_STEP* step = CurrentStep();
     if (step == nullptr) {
@@ -170,7 +184,7 @@ int GG_TUTORIAL::OnKeyDown(int key) {
         step->panel->press();
     }
     // A hint step teaches the hint button: its cells cannot be opened by hand.
-    if (step->type == kStepHint && (key == kKeyLeftButton || key == kKeyRightButton) && PressOnListedCell(*step)) {
+    if (step->type == kStepHint && (PressOnListedCell(key, *step) || KeyOnListedCell(key, *step))) {
         SetListedCellsLocked(*step, true);
     }
     return 0;

@@ -63,7 +63,8 @@ private:
     void Pass();
     bool ListedCellsResolved(const GG_TUTORIAL_STEP& step) const;
     void SetListedCellsLocked(const GG_TUTORIAL_STEP& step, bool locked);
-    bool PressOnListedCell(const GG_TUTORIAL_STEP& step) const;
+    bool PressOnListedCell(int key, const GG_TUTORIAL_STEP& step) const;
+    bool KeyOnListedCell(int key, const GG_TUTORIAL_STEP& step) const;
     static void SkipAnswer(void* tutorial, int answer);
 
     GG_GAMEPLAY& scene_;

@@ -8,6 +8,7 @@
 #include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"
 #include "game/shell/window_factory.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMouseButtonLeft = 1;
 // Pixels, far beyond any screen: the grid lays its pages out from the items'
 // sizes, and larger ones would overflow its sums.
 constexpr int kLargestItemSide = 4096;
@@ -72,7 +72,7 @@ bool FormPageItem::pointerInside() const {
 }
 
 int FormPageItem::onRelease(int key) {
-    return key == kMouseButtonLeft && pointerInside() ? TAV::kItemClicked : 0;
+    return key == TAV::kMouseLeft && pointerInside() ? TAV::kItemClicked : 0;
 }
 
 TAV::TC_GUI_OBJECT* FormPageItem::control(int id) const {

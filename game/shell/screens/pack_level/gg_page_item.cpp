@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_input.h"
 #include "game/shell/screens/pack_level/level_item_state.h"
 
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMouseButtonLeft = 1;
 constexpr TAV::TS_COLOR kWhiteText{0xFFFFFFFFu};
 constexpr int kOpenFrame = 0;
 constexpr int kCurrentFrame = 1;
@@ -132,7 +132,7 @@ bool GG_PAGE_ITEM::hitTest() const {
 }
 
 int GG_PAGE_ITEM::onRelease(int key) {
-    return key == kMouseButtonLeft && hitTest() ? TAV::kItemClicked : -1;
+    return key == TAV::kMouseLeft && hitTest() ? TAV::kItemClicked : -1;
 }
 
 TAV::TS_TRANSFORM GG_PAGE_ITEM::placeAt(TAV::TS_POINT offset) const {

@@ -2,6 +2,7 @@
 #include "game/shell/screens/title/gg_window_title_top.h"
 
 #include "engine/resources/xml_values.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"
 #include "game/shell/g_game.h"
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kLeftButton = 1;
 // The hit rectangle's centre sits this share of the text's half height
 // below the origin, where the glyphs' bodies lie.
 constexpr float kHitCentreShare = 0.7f;
@@ -113,7 +113,7 @@ void GG_WINDOW_TITLE_TOP::onDeactivated() {
 }
 
 int GG_WINDOW_TITLE_TOP::onRelease(int key) {
-    if (key == kLeftButton && highlighted()) {
+    if (key == TAV::kMouseLeft && highlighted()) {
         onControlEvent(kTitleTopChangePlayerEvent);
         return TAV::kWindowInputTaken;
     }
