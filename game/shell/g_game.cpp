@@ -1,12 +1,14 @@
-// gGame's screen changes by window name and its small shared helpers.
+// gGame: its objects made, the profile changes that reach all of them, the
+// pack descriptions' texts, and the small helpers the screens share.
 #include "game/shell/g_game.h"
-
-#include <array>
 
 #include "engine/audio/g_sound_catalogue.h"
 #include "engine/gui/windows/g_window_manager.h"
+#include "engine/player/g_player_list.h"
 #include "engine/resources/localisation_table.h"
+#include "engine/runtime/utf.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
+#include "game/puzzle/levels/pack_description.h"
 #include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/game_objects.h"
 
@@ -14,54 +16,8 @@ namespace game {
 
 gGame* gGAME = nullptr;
 
-namespace {
-
-constexpr std::array kLevelScreens{"Back", "Level_Title", "Levels", "Sumie", "Stars", "Heart", "Packs_Menu"};
-// The frame windows that carry a level start's hidden callback, in the order tried.
-constexpr std::array kFrameCounters{"Sumie", "Stars", "Heart", "Packs_Menu"};
-
-TAV::G_WINDOW_MANAGER* windows() {
-    return gameObjects != nullptr ? gameObjects->windows.get() : nullptr;
-}
-
-struct FadeRequest {
-    void (*whenCovered)(void*) = nullptr;
-    void* userData = nullptr;
-};
-
-// One fade runs at a time: the cover is a single window.
-FadeRequest pendingFade;
-
-void swapUnderCover(void* coverWindow) {
-    auto* cover = static_cast<TAV::G_WINDOW*>(coverWindow);
-    cover->shown = {};
-    const FadeRequest request = pendingFade;
-    pendingFade = {};
-    if (request.whenCovered != nullptr) {
-        request.whenCovered(request.userData);
-    }
-    cover->hide(false);
-}
-
-}  // namespace
-
 gGame::gGame() = default;
 gGame::~gGame() = default;
-
-TAV::G_WINDOW* gGame::findWindow(std::string_view name) const {
-    return windows() != nullptr ? windows()->find(name) : nullptr;
-}
-
-TAV::G_WINDOW* gGame::openWindow(std::string_view name, bool immediate) {
-    return windows() != nullptr ? windows()->open(name, immediate) : nullptr;
-}
-
-void gGame::hideWindow(std::string_view name, bool immediate) {
-    TAV::G_WINDOW* window = windows() != nullptr ? windows()->findOpen(name) : nullptr;
-    if (window != nullptr) {
-        window->hide(immediate);
-    }
-}
 
 std::u16string gGame::text(std::string_view key) const {
     return gameObjects != nullptr ? gameObjects->strings->wideText(key) : std::u16string();
@@ -73,87 +29,36 @@ void gGame::playSound(std::string_view name) const {
     }
 }
 
-void gGame::OpenTitle() {
-    openWindow(kTitleWindow, false);
-    openWindow(kTitleTopWindow, false);
-}
-
-void gGame::CloseTitle() {
-    hideWindow(kTitleWindow, true);
-    hideWindow(kTitleTopWindow, true);
-}
-
-void gGame::OpenMenuFrame() {
-    openWindow("Back", true);
-    openWindow("Packs_Menu", true);
-    openWindow("Sumie", true);
-    openWindow("Stars", true);
-    if (edition().heart) {
-        openWindow("Heart", true);
-    }
-}
-
-void gGame::OpenPacks() {
-    OpenMenuFrame();
-    openWindow("Pack_Title", true);
-    openWindow("Packs", true);
-}
-
-void gGame::OpenLevels(int packId, bool immediate) {
-    OpenMenuFrame();
-    // Told before it opens, so that its way in already shows the pack.
-    if (auto* levels = dynamic_cast<PackShowingScreen*>(findWindow("Levels"))) {
-        levels->showPack(packId);
-    }
-    openWindow("Level_Title", immediate);
-    openWindow("Levels", immediate);
-}
-
-void gGame::CloseLevelScreens() {
-    for (const char* name : kLevelScreens) {
-        hideWindow(name, true);
-    }
-}
-
-void gGame::CloseLevelScreensThen(TAV::gPages* pages, TAV::UserCallback<void()>::Function callback) {
-    TAV::G_WINDOW* carrier = nullptr;
-    for (const char* name : kFrameCounters) {
-        carrier = windows() != nullptr ? windows()->findOpen(name) : nullptr;
-        if (carrier != nullptr) {
-            break;
-        }
-    }
-    if (carrier != nullptr) {
-        carrier->hidden = {callback, pages};
-    }
-    CloseLevelScreens();
-}
-
-void gGame::OpenTrophies() {
-    if (windows() != nullptr) {
-        windows()->refreshAll();
-    }
-    openWindow("Trophy_Title", false);
-    openWindow("Trophy", false);
-}
-
-void gGame::CloseTrophies(bool immediate) {
-    hideWindow("Trophy_Title", immediate);
-    hideWindow("Trophy", immediate);
-}
-
-void gGame::OpenOptions() {
-    openWindow("Options", false);
-}
-
-void gGame::FadeTransition(void (*whenCovered)(void* userData), void* userData) {
-    TAV::G_WINDOW* cover = openWindow(kFadeTransitionWindow, false);
-    if (cover == nullptr) {
-        whenCovered(userData);
+void gGame::selectPlayer(GG_PLAYER* player) {
+    profiles_.makeCurrent(player);
+    frame_.showCursorFor(player);
+    frame_.applyDisplayMode();
+    GameFrame::applyVolumes(player != nullptr ? static_cast<const TAV::gPlayer&>(*player)
+                                              : profiles_.templateProfile());
+    if (gameObjects == nullptr) {
         return;
     }
-    pendingFade = {whenCovered, userData};
-    cover->shown = {&swapUnderCover, cover};
+    trophies_.reevaluateFor(player);
+    gameObjects->players->makeCurrent(player);
+    gameObjects->windows->refreshAll();
+}
+
+bool gGame::deletePlayer(const std::u16string& name) {
+    if (!profiles_.remove(name)) {
+        return false;
+    }
+    // The freed profile's address may come back for another one.
+    trophies_.forgetProfile();
+    return true;
+}
+
+const PackDescription* gGame::packDescription(int packId) const {
+    return FindPackDescription(packDescriptions_, packId);
+}
+
+std::u16string gGame::packStarsNeededText(int packId) const {
+    const PackDescription* description = packDescription(packId);
+    return description != nullptr ? TAV::utf8ToUtf16(std::to_string(description->starsToPass)) : std::u16string();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
-// gGame starting a level in the gameplay scene.
+// gGame's gameplay scene: made and destroyed with its tutorial, a level
+// started in it, and the tutorial started or closed for that level.
 #include "engine/runtime/hooks.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/puzzle/levels/pack_description.h"
+#include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/g_game.h"
 
 namespace game {
@@ -10,33 +12,32 @@ namespace {
 
 constexpr const char* kLevelShowSound = "levelshow";
 
-// The template profile lists every pack's level files, whatever the player
-// has unlocked.
-LevelProgress* findTemplateLevel(GG_PLAYER& templateProfile, int packId, int levelId) {
-    PackProgress* pack = templateProfile.findPack(static_cast<uint32_t>(packId));
-    if (pack == nullptr) {
-        return nullptr;
-    }
-    for (LevelProgress& level : pack->levels) {
-        if (level.id == levelId) {
-            return &level;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-bool gGame::StartLevel(int levelId, int packId) {
+int gGame::createScene() {
+    gameplay_ = std::make_unique<GG_GAMEPLAY>(sceneShell_);
+    tutorial_ = std::make_unique<GG_TUTORIAL>(*gameplay_, sceneShell_);
+    tutorial_->Load(tutorialDescription_.child("tutorial"));
+    purchases_.attachScene(gameplay_.get());
+    return 1;
+}
+
+void gGame::destroyScene() {
+    purchases_.attachScene(nullptr);
+    tutorial_.reset();
+    gameplay_.reset();
+}
+
+bool gGame::startLevel(int levelId, int packId) {
     if (gameplay_ == nullptr) {
         return false;
     }
-    currentPack_ = findPackDescription(packId);
+    currentPack_ = packDescription(packId);
     if (currentPack_ == nullptr) {
         TAV::reportError("Shell: there is no pack " + std::to_string(packId) + " to start a level of");
         return false;
     }
-    currentLevel_ = findTemplateLevel(templatePlayer_, packId, levelId);
+    currentLevel_ = profiles_.templateLevel(packId, levelId);
     if (currentLevel_ == nullptr) {
         TAV::reportError("Shell: pack " + std::to_string(packId) + " has no level " + std::to_string(levelId));
         return false;
@@ -48,9 +49,23 @@ bool gGame::StartLevel(int levelId, int packId) {
     gameplay_->counters.hintsUsed = 0;
     gameplay_->counters.errors = 0;
     gameplay_->counters.sunimeEarned = 0;
-    StartLevelTutorial();
+    beginLevelTutorial();
+    profiles_.saveFailures().levelStarted();
     playSound(kLevelShowSound);
     return true;
+}
+
+void gGame::beginLevelTutorial() {
+    GG_PLAYER* profile = profiles_.current();
+    if (tutorial_ != nullptr && profile != nullptr && !profile->passed_tutorial) {
+        tutorial_->Start(currentLevel_ != nullptr ? currentLevel_->id : -1);
+    }
+}
+
+void gGame::endTutorial() {
+    if (tutorial_ != nullptr) {
+        tutorial_->Close();
+    }
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/player/g_player_list.h"
 #include "engine/player/g_store_item_list.h"
 #include "engine/player/g_trophy_list.h"
-#include "engine/player/tc_igp_manager.h"
 #include "engine/render/font_catalogue.h"
 #include "engine/resources/localisation_table.h"
 #include "engine/resources/repository_document.h"
@@ -22,6 +21,7 @@
 #include "game/puzzle/levels/pack_description.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
+#include "game/shell/load_checks.h"
 #include "game/shell/prepared_windows.h"
 
 namespace game {
@@ -33,7 +33,6 @@ constexpr const char* kStringsResource = "strings.xml";
 constexpr const char* kSoundResource = "data/share/main/other sound.xml";
 constexpr const char* kCursorResource = "data/share/main/other gCursor.xml";
 constexpr const char* kDefaultPlayerName = "player";
-constexpr std::string_view kTemplateProfileRoot = "player";
 constexpr float kPlaylistCheckInterval = 2.5f;
 
 int fail(const std::string& what) {
@@ -72,17 +71,16 @@ int gGame::initialise() {
     if (objects.strings->load(kStringsResource) < 0) {
         return fail("the texts \"strings.xml\" cannot be read");
     }
-    healthNotice_ = text("m_notification_health");
-    if (readTemplatePlayer(format) < 0) {
+    if (profiles_.readTemplate(edition().playerFile, format) < 0) {
         return -1;
     }
     if (edition().defaultPlayer && objects.players->profiles().empty()) {
         // Made current in the list only: the end of loading selects it on the
         // main thread, where the window and the cursor may be touched.
-        objects.players->makeCurrent(CreatePlayer(TAV::utf8ToUtf16(kDefaultPlayerName)));
+        objects.players->makeCurrent(profiles_.create(TAV::utf8ToUtf16(kDefaultPlayerName)));
     }
     if (!edition().inappFile.empty()) {
-        readInAppProducts();
+        purchases_.readProducts(edition().inappFile);
     }
     return readWorldData();
 }
@@ -100,33 +98,6 @@ int gGame::readTutorial() {
     tutorialDescription_.reset();
     tutorialDescription_.append_copy(tutorial);
     return 1;
-}
-
-int gGame::readTemplatePlayer(const TAV::SaveFormat& format) {
-    const TAV::RepositoryDocument document(edition().playerFile);
-    if (!document.loaded()) {
-        return fail("the template profile \"" + edition().playerFile + "\" cannot be read");
-    }
-    // Without its packs a new profile could open no level at all.
-    if (std::string_view(document.root().name()) != kTemplateProfileRoot) {
-        return fail("the template profile \"" + edition().playerFile + "\" has no \"player\" root");
-    }
-    templatePlayer_.readXml(document.root(), format);
-    if (templatePlayer_.packs.empty()) {
-        return fail("the template profile \"" + edition().playerFile + "\" lists no pack");
-    }
-    return 1;
-}
-
-void gGame::readInAppProducts() {
-    const TAV::RepositoryDocument document(edition().inappFile);
-    if (!document.loaded()) {
-        fail("the in-app products \"" + edition().inappFile + "\" cannot be read");
-        return;
-    }
-    TAV::TC_IGP_MANAGER* purchases = TAV::TC_IGP_MANAGER::instance();
-    purchases->setDelegate(this);
-    purchases->init(document.root(), nullptr);
 }
 
 // Steps 8 to 16 of the initialisation; every one but the leaderboards is required.
@@ -160,7 +131,7 @@ int gGame::readWorldData() {
     if (packDescriptions_.empty()) {
         return fail("the pack descriptions \"" + packsFile + "\" describe no pack");
     }
-    if (!cursor_.load(kCursorResource)) {
+    if (!frame_.loadCursor(kCursorResource)) {
         return fail("the cursor \"" + std::string(kCursorResource) + "\" cannot be read");
     }
     if (!objects.windows->loadList(edition().scenesFile)) {
@@ -170,20 +141,9 @@ int gGame::readWorldData() {
     if (objects.windows->find(kTitleWindow) == nullptr) {
         return fail("the window list \"" + edition().scenesFile + "\" gives no \"" + kTitleWindow + "\" window");
     }
-    return edition().inappFile.empty() ? 1 : readPurchaseOverlay();
-}
-
-int gGame::readPurchaseOverlay() {
-    const TAV::RepositoryDocument data(kDataResource);
-    const pugi::xml_node purchase = TAV::childByName(data.root(), "purchase");
-    if (!data.loaded() || !purchase) {
-        return fail("\"data data.xml\" has no purchase overlay");
-    }
-    purchaseAnimation_.loadFromXml(TAV::childByName(purchase, "animation"));
-    purchaseBackground_.loadFromXml(TAV::childByName(purchase, "background"));
-    purchaseAnimation_.bindTexture();
-    purchaseBackground_.bindTexture();
-    return 1;
+    reportMissingScreenWindows(*objects.windows, edition().scenesFile);
+    reportDanglingTutorialEntries(tutorialDescription_.document_element(), profiles_.templateProfile());
+    return edition().inappFile.empty() ? 1 : purchases_.readOverlay();
 }
 
 int gGame::prepareWindows() {
@@ -204,10 +164,8 @@ int gGame::prepareWindows() {
 
 void gGame::finishLoading() {
     GameObjects& objects = *gameObjects;
-    if (cursor_.sprite() != nullptr) {
-        cursor_.sprite()->bindTexture();
-    }
-    SelectPlayer(static_cast<GG_PLAYER*>(objects.players->current()));
+    frame_.bindCursor();
+    selectPlayer(static_cast<GG_PLAYER*>(objects.players->current()));
     objects.sounds->playlistEnabled = true;
     objects.sounds->checkInterval = kPlaylistCheckInterval;
     objects.sounds->checkTimer = 0.0f;
@@ -217,7 +175,7 @@ void gGame::finishLoading() {
     }
     // On the main thread, under the loading screen's closing cover: the
     // worker has returned, so the window manager is this thread's alone.
-    OpenTitle();
+    screens_.openTitle();
     state_ = GameState::Running;
 }
 

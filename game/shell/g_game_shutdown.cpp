@@ -5,8 +5,6 @@
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/render/font_catalogue.h"
 #include "engine/resources/tc_repository.h"
-#include "engine/runtime/tc_game.h"
-#include "engine/runtime/tc_window.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/prepared_windows.h"
@@ -30,23 +28,14 @@ void unloadWindows(TAV::G_WINDOW_MANAGER& windows) {
 
 }  // namespace
 
-void gGame::drawScreenBars() const {
-    if (TAV::tcGAME != nullptr && TAV::tcWINDOW != nullptr && TAV::tcGAME->fullscreen) {
-        screenBars_.draw(TAV::tcWINDOW->desktopSize());
-    }
-}
-
 void gGame::shutdown() {
-    if (cursor_.sprite() != nullptr) {
-        cursor_.sprite()->unbindTexture();
-    }
+    frame_.releaseCursor();
     unloadWindows(*gameObjects->windows);
     TAV::tcREPOSITORY->collect();
     gameObjects->fonts->releaseFonts();
     TAV::tcREPOSITORY->collect();
-    if (!edition().inappFile.empty()) {
-        purchaseBackground_.unbindTexture();
-        purchaseAnimation_.unbindTexture();
+    if (purchases_.hasPurchaseService()) {
+        purchases_.releaseOverlay();
     }
     gameObjects->sounds->releaseGroupSounds(kMusicGroup);
     gameObjects->sounds->releaseGroupSounds(kSoundsGroup);
@@ -54,7 +43,7 @@ void gGame::shutdown() {
     // A game that never finished loading changed no profile; saving then
     // could only replace the file with what little was read of it.
     if (state_ == GameState::Running) {
-        SaveAll();
+        profiles_.saveAll();
     }
 }
 

@@ -80,7 +80,7 @@ int handleStart(void*) {
     if (!configured || gGAME->configuration.readResourceList(kArchivePassword) < 0) {
         return kStartFailed;
     }
-    gGAME->applyDisplayMode();
+    gGAME->frame().applyDisplayMode();
     loader = std::make_unique<G_LOADER_SCREEN>(&loadGameWorld, gameObjects->windows.get());
     loader->prepare();
     loader->start();
@@ -109,11 +109,11 @@ int handleDraw(void*) {
             endLoading();
         }
     } else {
-        gGAME->update();
+        gGAME->frame().advance();
         gSOUND_CATALOGUE->update();
-        gGAME->draw();
+        gGAME->frame().drawAll();
     }
-    gGAME->drawScreenBars();
+    gGAME->frame().drawScreenBars();
     return 1;
 }
 
@@ -121,32 +121,32 @@ int handleKeyDown(void* key) {
     if (gGAME->state() == GameState::Loading) {
         loader->skip();
     } else {
-        gGAME->pressKey(callbackInteger(key));
+        gGAME->frame().pressKey(callbackInteger(key));
     }
     return 1;
 }
 
 int handleKeyUp(void* key) {
     if (gGAME->state() == GameState::Running) {
-        gGAME->releaseKey(callbackInteger(key));
+        gGAME->frame().releaseKey(callbackInteger(key));
     }
     return 1;
 }
 
 int handleMouseMove(void*) {
     if (gGAME->state() == GameState::Running) {
-        gGAME->movePointer();
+        gGAME->frame().movePointer();
     }
     return 1;
 }
 
 int handleDeactivate(void*) {
-    gGAME->pause();
+    gGAME->frame().loseFocus();
     return 1;
 }
 
 int handleActivate(void*) {
-    gGAME->resume();
+    gGAME->frame().regainFocus();
     return 1;
 }
 

@@ -27,40 +27,40 @@ protected:
 };
 
 TEST_F(GameProfilesTest, CreatingRefusesTakenAndEmptyNames) {
-    GG_PLAYER* ada = gGAME->CreatePlayer(u"Ada");
+    GG_PLAYER* ada = gGAME->profiles().create(u"Ada");
     ASSERT_NE(ada, nullptr);
     EXPECT_EQ(ada->nameWide(), u"Ada");
-    EXPECT_TRUE(gGAME->playerExists(u"Ada"));
-    EXPECT_EQ(gGAME->CreatePlayer(u"Ada"), nullptr);
-    EXPECT_EQ(gGAME->CreatePlayer(u""), nullptr);
+    EXPECT_TRUE(gGAME->profiles().exists(u"Ada"));
+    EXPECT_EQ(gGAME->profiles().create(u"Ada"), nullptr);
+    EXPECT_EQ(gGAME->profiles().create(u""), nullptr);
     EXPECT_EQ(gameObjects->players->profiles().size(), 1u);
 }
 
 TEST_F(GameProfilesTest, DeletingTheCurrentProfileLeavesNoCurrentProfile) {
-    GG_PLAYER* ada = gGAME->CreatePlayer(u"Ada");
-    GG_PLAYER* bob = gGAME->CreatePlayer(u"Bob");
-    gGAME->SelectPlayer(ada);
-    ASSERT_EQ(gGAME->currentPlayer(), ada);
+    GG_PLAYER* ada = gGAME->profiles().create(u"Ada");
+    GG_PLAYER* bob = gGAME->profiles().create(u"Bob");
+    gGAME->selectPlayer(ada);
+    ASSERT_EQ(gGAME->profiles().current(), ada);
 
-    EXPECT_FALSE(gGAME->DeletePlayer(u"Nobody"));
-    EXPECT_EQ(gGAME->currentPlayer(), ada);
-    EXPECT_TRUE(gGAME->DeletePlayer(u"Ada"));
-    EXPECT_EQ(gGAME->currentPlayer(), nullptr);
-    EXPECT_FALSE(gGAME->playerExists(u"Ada"));
+    EXPECT_FALSE(gGAME->deletePlayer(u"Nobody"));
+    EXPECT_EQ(gGAME->profiles().current(), ada);
+    EXPECT_TRUE(gGAME->deletePlayer(u"Ada"));
+    EXPECT_EQ(gGAME->profiles().current(), nullptr);
+    EXPECT_FALSE(gGAME->profiles().exists(u"Ada"));
 
-    gGAME->SelectPlayer(bob);
-    EXPECT_FALSE(gGAME->DeletePlayer(u"Ada")) << "already deleted";
-    EXPECT_EQ(gGAME->currentPlayer(), bob);
+    gGAME->selectPlayer(bob);
+    EXPECT_FALSE(gGAME->deletePlayer(u"Ada")) << "already deleted";
+    EXPECT_EQ(gGAME->profiles().current(), bob);
 }
 
 TEST_F(GameProfilesTest, PackStarsTextIsEarnedOverThreePerLevel) {
-    EXPECT_EQ(gGAME->PackStarsText(1), u"") << "no profile";
-    GG_PLAYER* ada = gGAME->CreatePlayer(u"Ada");
+    EXPECT_EQ(gGAME->profiles().packStarsText(1), u"") << "no profile";
+    GG_PLAYER* ada = gGAME->profiles().create(u"Ada");
     ada->packs.push_back(packWithStars(1, {3, 2, 0, 1}));
-    gGAME->SelectPlayer(ada);
-    EXPECT_EQ(gGAME->PackStarsText(1), u"6/12");
-    EXPECT_EQ(gGAME->PackStarsText(2), u"") << "no such pack";
-    EXPECT_EQ(gGAME->PackNumberText(1), u"") << "no pack descriptions read";
+    gGAME->selectPlayer(ada);
+    EXPECT_EQ(gGAME->profiles().packStarsText(1), u"6/12");
+    EXPECT_EQ(gGAME->profiles().packStarsText(2), u"") << "no such pack";
+    EXPECT_EQ(gGAME->packStarsNeededText(1), u"") << "no pack descriptions read";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ int levelPosition(const PackProgress* progress, int levelId) {
 }
 
 GG_WINDOW_FINISH* finishWindow() {
-    return dynamic_cast<GG_WINDOW_FINISH*>(gGAME->findWindow(kFinishWindow));
+    return dynamic_cast<GG_WINDOW_FINISH*>(gGAME->screens().findWindow(kFinishWindow));
 }
 
 void restartFromFinish() {
@@ -41,7 +41,7 @@ void restartFromFinish() {
         window->stars.stop();
     }
     restartLevel();
-    gGAME->hideWindow(kFinishWindow, false);
+    gGAME->screens().hideWindow(kFinishWindow, false);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void GG_WINDOW_FINISH::setLabel(int id, const std::u16string& text) const {
 
 void GG_WINDOW_FINISH::prepare(const GG_LEVEL_RESULTS& levelResults) {
     result = levelResults;
-    GG_PLAYER* player = gGAME->currentPlayer();
+    GG_PLAYER* player = gGAME->profiles().current();
     const PackProgress* progress = player != nullptr ? player->findPack(static_cast<uint32_t>(result.packId)) : nullptr;
     setLabel(kFinishTimeId, TAV::timeText(result.elapsed));
     setLabel(kFinishHintsId, finishNumberText(result.hintsUsed, kFinishHintsCapacity));
@@ -105,7 +105,7 @@ void GG_WINDOW_FINISH::onShown() {
 
 void GG_WINDOW_FINISH::next() {
     stars.stop();
-    GG_PLAYER* player = gGAME->currentPlayer();
+    GG_PLAYER* player = gGAME->profiles().current();
     const PackProgress* progress = player != nullptr ? player->findPack(static_cast<uint32_t>(result.packId)) : nullptr;
     const FinishNextStep step = finishNextStep(progress, result.levelId);
     switch (step.where) {
@@ -114,7 +114,7 @@ void GG_WINDOW_FINISH::next() {
             return;
         case FinishNext::Level:
             level_session::unloadOnly();
-            gGAME->StartLevel(step.levelId, result.packId);
+            gGAME->startLevel(step.levelId, result.packId);
             hide(false);
             return;
         case FinishNext::Levels:

@@ -13,7 +13,7 @@ namespace {
 void restartFromMenu() {
     checkHeartsBeforeLeaving();
     restartLevel();
-    gGAME->hideWindow(kGameMenuWindow, false);
+    gGAME->screens().hideWindow(kGameMenuWindow, false);
 }
 
 void leaveFromMenu() {
@@ -28,7 +28,7 @@ void GG_WINDOW_GAME_MENU::onShowStarted() {
     if (restart == nullptr) {
         return;
     }
-    const GG_PLAYER* player = gGAME->currentPlayer();
+    const GG_PLAYER* player = gGAME->profiles().current();
     const bool heartToSpend = !gGAME->edition().heart || (player != nullptr && player->hearts.count >= 1);
     restart->setEnabled(heartToSpend);
     restart->setState(heartToSpend ? TAV::kButtonNormal : TAV::kButtonDisabled);
@@ -47,10 +47,10 @@ int GG_WINDOW_GAME_MENU::onControlEvent(int id) {
             askThen("Confirm_Close_Lvl", "Confirm_Close_Lvl", &leaveFromMenu);
             return 1;
         case kPauseOptionsId:
-            gGAME->OpenOptions();
+            gGAME->screens().openOptions();
             return 1;
         case kPauseShopId:
-            gGAME->openWindow("Shop", false);
+            gGAME->screens().openWindow("Shop", false);
             return 1;
         default:
             return 0;

@@ -17,7 +17,7 @@ void runOnYes(void* action, bool yes) {
 }
 
 void endLevel(const char* closing) {
-    gGAME->hideWindow(closing, true);
+    gGAME->screens().hideWindow(closing, true);
     level_session::end();
     level_session::closeTutorial();
 }
@@ -25,22 +25,23 @@ void endLevel(const char* closing) {
 void showLevelsUnderCover(void* closing) {
     endLevel(static_cast<const char*>(closing));
     if (const PackDescription* pack = gGAME->currentPack()) {
-        gGAME->OpenLevels(pack->id, true);
+        gGAME->screens().openLevels(pack->id, true);
     } else {
-        gGAME->OpenPacks();
+        gGAME->screens().openPacks();
     }
 }
 
 void showPacksUnderCover(void* closing) {
     endLevel(static_cast<const char*>(closing));
-    gGAME->OpenPacks();
+    gGAME->screens().openPacks();
 }
 
 }  // namespace
 
 bool askThen(const char* first, const char* fallback, void (*onYes)()) {
-    TAV::G_WINDOW* window =
-        gGAME->findWindow(first) != nullptr ? gGAME->openWindow(first, false) : gGAME->openWindow(fallback, false);
+    TAV::G_WINDOW* window = gGAME->screens().findWindow(first) != nullptr
+                                ? gGAME->screens().openWindow(first, false)
+                                : gGAME->screens().openWindow(fallback, false);
     auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(window);
     if (question == nullptr) {
         return false;
@@ -50,18 +51,18 @@ bool askThen(const char* first, const char* fallback, void (*onYes)()) {
 }
 
 void checkHeartsBeforeLeaving() {
-    const GG_PLAYER* player = gGAME->currentPlayer();
+    const GG_PLAYER* player = gGAME->profiles().current();
     if (gGAME->edition().heart && player != nullptr && player->hearts.refilling != 0) {
-        gGAME->SaveAll();
+        gGAME->profiles().saveAll();
     }
 }
 
 void leaveLevelToLevels(const char* closing) {
-    gGAME->FadeTransition(&showLevelsUnderCover, const_cast<char*>(closing));
+    gGAME->screens().fadeTransition(&showLevelsUnderCover, const_cast<char*>(closing));
 }
 
 void leaveLevelToPacks(const char* closing) {
-    gGAME->FadeTransition(&showPacksUnderCover, const_cast<char*>(closing));
+    gGAME->screens().fadeTransition(&showPacksUnderCover, const_cast<char*>(closing));
 }
 
 void restartLevel() {

@@ -57,13 +57,13 @@ void itemBought(const std::string& item) {
 
 void startTutorialIfDue() {
     if (gGAME != nullptr) {
-        gGAME->StartLevelTutorial();
+        gGAME->beginLevelTutorial();
     }
 }
 
 void closeTutorial() {
     if (gGAME != nullptr) {
-        gGAME->CloseTutorial();
+        gGAME->endTutorial();
     }
 }
 

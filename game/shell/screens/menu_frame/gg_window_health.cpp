@@ -39,7 +39,7 @@ void GG_WINDOW_HEALTH::showHearts() {
         idleText = refillLabel->text;
         idleTextTaken_ = true;
     }
-    const GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    const GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (player == nullptr) {
         return;
     }
@@ -53,7 +53,7 @@ void GG_WINDOW_HEALTH::showHearts() {
 }
 
 int GG_WINDOW_HEALTH::onControlEvent(int) {
-    if (TAV::G_WINDOW* feedback = gGAME->openWindow(kHeartFeedbackWindow, false)) {
+    if (TAV::G_WINDOW* feedback = gGAME->screens().openWindow(kHeartFeedbackWindow, false)) {
         feedback->shown = {&hideFeedbackAtOnce, feedback};
     }
     return 1;

@@ -28,47 +28,47 @@ void showContent(const char* window, void (*open)()) {
 
 void backToTitle(void*) {
     GG_WINDOW_PACK_MENU::hideContent(true);
-    gGAME->CloseLevelScreens();
-    gGAME->OpenTitle();
+    gGAME->screens().closeLevelScreens();
+    gGAME->screens().openTitle();
 }
 
 void goBack() {
     if (isOpen("Levels")) {
-        gGAME->hideWindow("Levels", false);
-        gGAME->openWindow("Packs", false);
+        gGAME->screens().hideWindow("Levels", false);
+        gGAME->screens().openWindow("Packs", false);
         return;
     }
-    gGAME->FadeTransition(&backToTitle);
+    gGAME->screens().fadeTransition(&backToTitle);
 }
 
 }  // namespace
 
 void GG_WINDOW_PACK_MENU::hideContent(bool immediate) {
     for (const char* name : kContentWindows) {
-        gGAME->hideWindow(name, immediate);
+        gGAME->screens().hideWindow(name, immediate);
     }
-    gGAME->CloseTrophies(immediate);
+    gGAME->screens().closeTrophies(immediate);
 }
 
 int GG_WINDOW_PACK_MENU::onControlEvent(int id) {
     switch (id) {
         case kMenuPacksId:
-            showContent("Packs", [] { gGAME->openWindow("Packs", false); });
+            showContent("Packs", [] { gGAME->screens().openWindow("Packs", false); });
             return 1;
         case kMenuTrophiesId:
-            showContent("Trophy", [] { gGAME->OpenTrophies(); });
+            showContent("Trophy", [] { gGAME->screens().openTrophies(); });
             return 1;
         case kMenuOptionsId:
-            gGAME->OpenOptions();
+            gGAME->screens().openOptions();
             return 1;
         case kMenuBackId:
             goBack();
             return 1;
         case kMenuShopId:
-            gGAME->openWindow("Shop", false);
+            gGAME->screens().openWindow("Shop", false);
             return 1;
         case kMenuTrainingId:
-            showContent("Training", [] { gGAME->openWindow("Training", false); });
+            showContent("Training", [] { gGAME->screens().openWindow("Training", false); });
             return 1;
         default:
             return 0;

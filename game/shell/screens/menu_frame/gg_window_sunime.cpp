@@ -20,7 +20,7 @@ void setNumber(TAV::TC_GUI_OBJECT* control, long long value) {
 }  // namespace
 
 void GG_WINDOW_SUNIME::onBeforeShow() {
-    GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (player == nullptr) {
         return;
     }
@@ -33,7 +33,7 @@ void GG_WINDOW_SUNIME::onSecond() {
 }
 
 void GG_WINDOW_SUNIME::showCoins() {
-    const GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    const GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (player != nullptr) {
         setNumber(findById(kCounterCoinsId), player->statistics.score);
     }

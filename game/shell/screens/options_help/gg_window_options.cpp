@@ -20,7 +20,7 @@ void hideCredits(void* creditsWindow, int id) {
 }
 
 void openCredits() {
-    if (TAV::G_WINDOW* credits = gGAME->openWindow("Credits", false)) {
+    if (TAV::G_WINDOW* credits = gGAME->screens().openWindow("Credits", false)) {
         credits->controlClicked = {&hideCredits, credits};
     }
 }
@@ -54,7 +54,7 @@ TAV::TC_GUI_CHECKBOX_INTERFACE* GG_WINDOW_OPTIONS::checkBox(int id) const {
 }
 
 void GG_WINDOW_OPTIONS::onBeforeShow() {
-    profile = gGAME->currentPlayer();
+    profile = gGAME->profiles().current();
     if (profile == nullptr) {
         return;
     }
@@ -99,7 +99,7 @@ void GG_WINDOW_OPTIONS::apply() {
     if (const TAV::TC_GUI_SIMPLE_SLIDER* sound = slider(kOptionsSoundId)) {
         profile->sound_volume = static_cast<float>(volumeFromSlider(sound->value));
     }
-    gGAME->SelectPlayer(profile);
+    gGAME->selectPlayer(profile);
 }
 
 void GG_WINDOW_OPTIONS::cancel() {
@@ -108,7 +108,7 @@ void GG_WINDOW_OPTIONS::cancel() {
         profile->music_volume = backup->music_volume;
         profile->sound_volume = backup->sound_volume;
         fullscreenFlag() = fullscreenBefore;
-        gGAME->SelectPlayer(profile);
+        gGAME->selectPlayer(profile);
     }
     hide(false);
 }
@@ -126,14 +126,14 @@ int GG_WINDOW_OPTIONS::onPointerMove() {
 int GG_WINDOW_OPTIONS::onControlEvent(int id) {
     switch (id) {
         case kOptionsOkId:
-            gGAME->SaveAll();
+            gGAME->profiles().saveAll();
             hide(false);
             return 1;
         case kOptionsCancelId:
             cancel();
             return 1;
         case kOptionsHelpId:
-            gGAME->openWindow("Help", false);
+            gGAME->screens().openWindow("Help", false);
             return 1;
         case kOptionsCreditsId:
             openCredits();

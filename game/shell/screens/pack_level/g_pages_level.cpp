@@ -18,7 +18,7 @@ constexpr std::array kFrameWindows{"Sumie", "Stars", "Heart", "Packs_Menu"};
 
 void openShopOnYes(void*, bool yes) {
     if (yes) {
-        gGAME->openWindow("Shop", false);
+        gGAME->screens().openWindow("Shop", false);
     }
 }
 
@@ -26,30 +26,30 @@ void openShopOnYes(void*, bool yes) {
 // give their resources back.
 void startChosenLevel(void* pagesData) {
     const auto* pages = static_cast<gPages_Level*>(static_cast<TAV::gPages*>(pagesData));
-    GG_PLAYER* player = gGAME->currentPlayer();
+    GG_PLAYER* player = gGAME->profiles().current();
     const PackProgress* progress =
         player != nullptr ? player->findPack(static_cast<uint32_t>(pages->packKey)) : nullptr;
     if (progress != nullptr && pages->chosenIndex >= 0 &&
         static_cast<size_t>(pages->chosenIndex) < progress->levels.size()) {
-        gGAME->StartLevel(progress->levels[static_cast<size_t>(pages->chosenIndex)].id, pages->packKey);
+        gGAME->startLevel(progress->levels[static_cast<size_t>(pages->chosenIndex)].id, pages->packKey);
     }
-    gGAME->hideWindow(kFadeTransitionWindow, false);
+    gGAME->screens().hideWindow(kFadeTransitionWindow, false);
     if (gameObjects != nullptr && gameObjects->windows != nullptr) {
         gameObjects->windows->unloadAll(false);
     }
     for (const char* name : kFrameWindows) {
-        if (TAV::G_WINDOW* window = gGAME->findWindow(name)) {
+        if (TAV::G_WINDOW* window = gGAME->screens().findWindow(name)) {
             window->hidden = {};
         }
     }
 }
 
 void closeScreensForLevel(void* pagesData) {
-    gGAME->CloseLevelScreensThen(static_cast<gPages_Level*>(pagesData), &startChosenLevel);
+    gGAME->screens().closeLevelScreensThen(static_cast<gPages_Level*>(pagesData), &startChosenLevel);
 }
 
 bool heartsMissing() {
-    const GG_PLAYER* player = gGAME->currentPlayer();
+    const GG_PLAYER* player = gGAME->profiles().current();
     return gGAME->edition().heart && player != nullptr && player->hearts.count < 1;
 }
 
@@ -65,7 +65,7 @@ void gPages_Level::showPack(int packId) {
 }
 
 void gPages_Level::refresh() {
-    GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (player == nullptr) {
         return;
     }
@@ -81,7 +81,8 @@ void gPages_Level::refresh() {
 void gPages_Level::onItemClicked(TAV::G_PAGES_ITEM* clicked) {
     const auto* level = static_cast<gLevel_Item*>(clicked);
     if (heartsMissing()) {
-        if (auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->openWindow("Confirm_NoHealth", false))) {
+        if (auto* question =
+                dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->screens().openWindow("Confirm_NoHealth", false))) {
             question->resultCallback = {&openShopOnYes, nullptr};
         }
         return;
@@ -90,7 +91,7 @@ void gPages_Level::onItemClicked(TAV::G_PAGES_ITEM* clicked) {
         return;
     }
     chosenIndex = level->index;
-    gGAME->FadeTransition(&closeScreensForLevel, this);
+    gGAME->screens().fadeTransition(&closeScreensForLevel, this);
 }
 
 }  // namespace game

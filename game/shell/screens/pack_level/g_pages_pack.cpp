@@ -30,8 +30,8 @@ const PackDescription* packOfKey(std::string_view key) {
 }
 
 void openPackLevels(int packId) {
-    gGAME->hideWindow(kPacksWindow, false);
-    gGAME->OpenLevels(packId, false);
+    gGAME->screens().hideWindow(kPacksWindow, false);
+    gGAME->screens().openLevels(packId, false);
 }
 
 // The product of the locked pack being asked about, kept by value: the
@@ -52,14 +52,14 @@ void answerLockedPack(void*, int answer) {
 int pendingPurchasePack = -1;
 
 void buyPackForCoins(void*, bool yes) {
-    const PackDescription* pack = gGAME->findPackDescription(pendingPurchasePack);
-    GG_PLAYER* player = gGAME->currentPlayer();
+    const PackDescription* pack = gGAME->packDescription(pendingPurchasePack);
+    GG_PLAYER* player = gGAME->profiles().current();
     if (!yes || pack == nullptr || player == nullptr) {
         return;
     }
     const CoinPurchase bought = buyPackWithCoins(*player, static_cast<uint32_t>(pack->id), pack->price);
     if (bought == CoinPurchase::TooFewCoins) {
-        gGAME->openWindow("Confirm_NoMoney", false);
+        gGAME->screens().openWindow("Confirm_NoMoney", false);
         return;
     }
     if (bought != CoinPurchase::Bought) {
@@ -68,7 +68,7 @@ void buyPackForCoins(void*, bool yes) {
     if (gameObjects != nullptr && gameObjects->windows != nullptr) {
         gameObjects->windows->refreshAll();
     }
-    gGAME->SaveAll();
+    gGAME->profiles().saveAll();
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ TAV::G_PAGES_ITEM* gPages_Pack::createItem(pugi::xml_node element, int index) {
 }
 
 void gPages_Pack::refresh() {
-    GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (player == nullptr) {
         return;
     }
@@ -90,8 +90,8 @@ void gPages_Pack::refresh() {
     const std::vector<PackItemState> states = packItemStates(progress);
     for (int index = 0; index < itemCount(); ++index) {
         auto* pack = static_cast<gPackItem*>(item(index));
-        pack->refresh(states[static_cast<size_t>(index)], gGAME->PackStarsText(pack->packId),
-                      gGAME->PackNumberText(pack->packId));
+        pack->refresh(states[static_cast<size_t>(index)], gGAME->profiles().packStarsText(pack->packId),
+                      gGAME->packStarsNeededText(pack->packId));
     }
 }
 
@@ -106,17 +106,18 @@ void gPages_Pack::onItemClicked(TAV::G_PAGES_ITEM* clicked) {
 }
 
 void gPages_Pack::choosePackInFreeEdition(const gPackItem& item) {
-    GG_PLAYER* player = gGAME->currentPlayer();
+    GG_PLAYER* player = gGAME->profiles().current();
     if (player == nullptr) {
         return;
     }
     PackProgress* progress = player->findPack(static_cast<uint32_t>(item.packId));
     if (progress != nullptr && progress->lock != 0) {
-        auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->openWindow("Confirm_PackLockNeedBuy", false));
+        auto* question =
+            dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->screens().openWindow("Confirm_PackLockNeedBuy", false));
         if (question == nullptr) {
             return;
         }
-        const PackDescription* pack = gGAME->findPackDescription(item.packId);
+        const PackDescription* pack = gGAME->packDescription(item.packId);
         if (gGAME->edition().packLogicStars && pack != nullptr) {
             question->formatMessage(pack->starsToPass);
         }
@@ -127,7 +128,7 @@ void gPages_Pack::choosePackInFreeEdition(const gPackItem& item) {
     if (isPackOpen(progress)) {
         openPackLevels(item.packId);
     } else {
-        gGAME->openWindow("Confirm_PackLock", false);
+        gGAME->screens().openWindow("Confirm_PackLock", false);
     }
 }
 
@@ -136,8 +137,8 @@ void gPages_Pack::choosePackForCoins(const gPackItem& item) {
         openPackLevels(item.packId);
         return;
     }
-    auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->openWindow("Confirm_Buy_Pack", false));
-    const PackDescription* pack = gGAME->findPackDescription(item.packId);
+    auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->screens().openWindow("Confirm_Buy_Pack", false));
+    const PackDescription* pack = gGAME->packDescription(item.packId);
     if (question == nullptr || pack == nullptr) {
         return;
     }

@@ -26,13 +26,13 @@ void GG_WINDOW_LEVEL::showPack(int packId) {
 }
 
 void GG_WINDOW_LEVEL::onBeforeShow() {
-    gGAME->openWindow(kLevelTitleWindow, false);
+    gGAME->screens().openWindow(kLevelTitleWindow, false);
     updatePageButtons();
     levelPages().refresh();
 }
 
 void GG_WINDOW_LEVEL::onBeforeHide() {
-    gGAME->hideWindow(kLevelTitleWindow, false);
+    gGAME->screens().hideWindow(kLevelTitleWindow, false);
 }
 
 void GG_WINDOW_LEVEL::onRefresh() {

@@ -24,17 +24,17 @@ gPages_Pack& GG_WINDOW_PACK::packPages() const {
 }
 
 void GG_WINDOW_PACK::onBeforeShow() {
-    gGAME->openWindow(kPackTitleWindow, false);
+    gGAME->screens().openWindow(kPackTitleWindow, false);
     updatePageButtons();
     packPages().refresh();
 }
 
 void GG_WINDOW_PACK::onBeforeHide() {
-    gGAME->hideWindow(kPackTitleWindow, false);
+    gGAME->screens().hideWindow(kPackTitleWindow, false);
 }
 
 void GG_WINDOW_PACK::onHidden() {
-    if (TAV::G_WINDOW* menu = gGAME->findWindow("Packs_Menu")) {
+    if (TAV::G_WINDOW* menu = gGAME->screens().findWindow("Packs_Menu")) {
         menu->onRefresh();
     }
 }

@@ -44,7 +44,7 @@ void gPages_Shop_Item::loadResources() {
 }
 
 const TAV::gStoreItem* gPages_Shop_Item::offeredTier() const {
-    const GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    const GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (player == nullptr || gameObjects == nullptr || gameObjects->storeItems == nullptr) {
         return nullptr;
     }
@@ -95,7 +95,7 @@ void gPages_Shop_Item::updateBuyButton() {
     if (button == nullptr) {
         return;
     }
-    const GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    const GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     ShopBuySituation situation;
     situation.offered = offered;
     situation.gameplayOnly = gameplayOnly;

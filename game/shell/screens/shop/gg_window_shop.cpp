@@ -33,7 +33,7 @@ void GG_WINDOW_SHOP::onRefresh() {
         restore->setVisible(inAppEdition());
         restore->setEnabled(inAppEdition());
     }
-    const GG_PLAYER* player = gGAME->currentPlayer();
+    const GG_PLAYER* player = gGAME->profiles().current();
     auto* coins = dynamic_cast<TAV::TC_GUI_WLABEL*>(findById(kShopCoinsId));
     if (player != nullptr && coins != nullptr) {
         coins->text = TAV::utf8ToUtf16(std::to_string(player->statistics.score));
@@ -46,7 +46,7 @@ void GG_WINDOW_SHOP::onHidden() {
     if (!pauseMenuOpen) {
         level_session::resume();
     }
-    GG_PLAYER* player = gGAME->currentPlayer();
+    GG_PLAYER* player = gGAME->profiles().current();
     // A hint refill is only good for the level it was bought in.
     if (level_session::levelActive() && player != nullptr && player->count(kRefillHintItem) > 0) {
         player->setCount(kRefillHintItem, 0);

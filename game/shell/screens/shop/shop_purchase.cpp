@@ -16,7 +16,7 @@ bool inAppEdition() {
 }
 
 void buyStoreItem(const TAV::gStoreItem& item) {
-    GG_PLAYER* player = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    GG_PLAYER* player = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (player == nullptr) {
         return;
     }
@@ -36,9 +36,9 @@ void buyStoreItem(const TAV::gStoreItem& item) {
         level_session::itemBought(bought.delivery.levelItem);
     }
     if (bought.delivery.trophyWon != nullptr) {
-        gGAME->ShowTrophy(bought.delivery.trophyWon);
+        gGAME->trophies().award(bought.delivery.trophyWon);
     }
-    gGAME->SaveAll();
+    gGAME->profiles().saveAll();
     if (gameObjects != nullptr && gameObjects->windows != nullptr) {
         gameObjects->windows->refreshAll();
     }

@@ -24,25 +24,25 @@ void setButtonEnabled(TAV::TC_GUI_BUTTON5* button, bool enabled) {
 }
 
 void afterNewProfileNamed(void* window, bool ok, const std::u16string& name) {
-    if (ok && gGAME->CreatePlayer(name) != nullptr) {
+    if (ok && gGAME->profiles().create(name) != nullptr) {
         auto* players = static_cast<GG_WINDOW_PLAYERS*>(window);
         players->fillList();
         players->selectName(&name);
         players->updateButtons();
-        gGAME->SaveAll();
+        gGAME->profiles().saveAll();
     }
 }
 
 void afterDeleteAnswered(void* window, bool yes) {
     auto* players = static_cast<GG_WINDOW_PLAYERS*>(window);
-    auto* question = dynamic_cast<GG_WINDOW_CONFIRM_EX*>(gGAME->findWindow(kPlayersConfirmDeleteWindow));
-    if (!yes || question == nullptr || !gGAME->DeletePlayer(question->extraText)) {
+    auto* question = dynamic_cast<GG_WINDOW_CONFIRM_EX*>(gGAME->screens().findWindow(kPlayersConfirmDeleteWindow));
+    if (!yes || question == nullptr || !gGAME->deletePlayer(question->extraText)) {
         return;
     }
     players->fillList();
     players->selectName(nullptr);
     players->updateButtons();
-    gGAME->SaveAll();
+    gGAME->profiles().saveAll();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void GG_WINDOW_PLAYERS::onBeforeShow() {
 }
 
 void GG_WINDOW_PLAYERS::onHidden() {
-    gGAME->OpenTitle();
+    gGAME->screens().openTitle();
 }
 
 void GG_WINDOW_PLAYERS::fillList() {
@@ -78,7 +78,7 @@ void GG_WINDOW_PLAYERS::selectName(const std::u16string* name) {
     if (list == nullptr || list->items.empty()) {
         return;
     }
-    const GG_PLAYER* current = gGAME->currentPlayer();
+    const GG_PLAYER* current = gGAME->profiles().current();
     if (name != nullptr) {
         list->selectText(*name);
     } else if (current != nullptr) {
@@ -123,7 +123,8 @@ void GG_WINDOW_PLAYERS::askToDeleteSelected() {
     if (selected == nullptr) {
         return;
     }
-    auto* question = dynamic_cast<GG_WINDOW_CONFIRM_EX*>(gGAME->openWindow(kPlayersConfirmDeleteWindow, false));
+    auto* question =
+        dynamic_cast<GG_WINDOW_CONFIRM_EX*>(gGAME->screens().openWindow(kPlayersConfirmDeleteWindow, false));
     if (question != nullptr) {
         question->extraText = *selected;
         question->resultCallback = {&afterDeleteAnswered, this};
@@ -134,7 +135,7 @@ void GG_WINDOW_PLAYERS::chooseSelected() {
     hide(false);
     const std::u16string* selected = list != nullptr ? list->getSelectedText() : nullptr;
     TAV::gPlayer* profile = selected != nullptr ? gameObjects->players->find(*selected) : nullptr;
-    gGAME->SelectPlayer(static_cast<GG_PLAYER*>(profile));
+    gGAME->selectPlayer(static_cast<GG_PLAYER*>(profile));
 }
 
 }  // namespace game

@@ -11,16 +11,16 @@ namespace game {
 namespace {
 
 void swapTitleForPacks(void*) {
-    gGAME->CloseTitle();
-    gGAME->OpenPacks();
+    gGAME->screens().closeTitle();
+    gGAME->screens().openPacks();
 }
 
 void fadeToPacks() {
-    gGAME->FadeTransition(&swapTitleForPacks);
+    gGAME->screens().fadeTransition(&swapTitleForPacks);
 }
 
 void openOptions() {
-    gGAME->OpenOptions();
+    gGAME->screens().openOptions();
 }
 
 void endGameOnYes(void*, bool yes) {
@@ -30,7 +30,7 @@ void endGameOnYes(void*, bool yes) {
 }
 
 void askToQuit() {
-    auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->openWindow("Confirm_Exit", false));
+    auto* question = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->screens().openWindow("Confirm_Exit", false));
     if (question != nullptr) {
         question->resultCallback = {&endGameOnYes, nullptr};
     }
@@ -38,7 +38,7 @@ void askToQuit() {
 
 // With a current profile at once; without, once a new one is made.
 void withProfile(void (*action)()) {
-    if (gGAME->currentPlayer() != nullptr) {
+    if (gGAME->profiles().current() != nullptr) {
         action();
     } else {
         askForFirstProfile(action);

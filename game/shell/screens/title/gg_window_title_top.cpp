@@ -21,7 +21,7 @@ int lineHeightOf(const TAV::FontReference& reference) {
 }
 
 void openPlayers() {
-    gGAME->openWindow(kPlayersWindow, false);
+    gGAME->screens().openWindow(kPlayersWindow, false);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ TAV::TS_VECTOR2 GG_WINDOW_TITLE_TOP::textOrigin() const {
 }
 
 void GG_WINDOW_TITLE_TOP::onRefresh() {
-    const GG_PLAYER* profile = gGAME != nullptr ? gGAME->currentPlayer() : nullptr;
+    const GG_PLAYER* profile = gGAME != nullptr ? gGAME->profiles().current() : nullptr;
     if (gGAME == nullptr) {
         return;
     }
@@ -124,7 +124,7 @@ int GG_WINDOW_TITLE_TOP::onControlEvent(int id) {
     if (id != kTitleTopChangePlayerEvent || !highlighted()) {
         return 0;
     }
-    if (gGAME->currentPlayer() != nullptr) {
+    if (gGAME->profiles().current() != nullptr) {
         openPlayers();
     } else {
         askForFirstProfile(&openPlayers);

@@ -8,26 +8,26 @@ namespace game {
 namespace {
 
 bool nameIsFree(void*, const std::u16string& name) {
-    return !gGAME->playerExists(name);
+    return !gGAME->profiles().exists(name);
 }
 
 void createSelectAndContinue(void* afterCreated, bool ok, const std::u16string& name) {
     if (!ok) {
         return;
     }
-    GG_PLAYER* profile = gGAME->CreatePlayer(name);
+    GG_PLAYER* profile = gGAME->profiles().create(name);
     if (profile == nullptr) {
         return;
     }
-    gGAME->SelectPlayer(profile);
-    gGAME->SaveAll();
+    gGAME->selectPlayer(profile);
+    gGAME->profiles().saveAll();
     reinterpret_cast<void (*)()>(afterCreated)();
 }
 
 }  // namespace
 
 TAV::G_WINDOW_EDITBOX* openProfileNameEntry(TAV::UserCallback<void(bool, const std::u16string&)> result) {
-    auto* entry = dynamic_cast<TAV::G_WINDOW_EDITBOX*>(gGAME->openWindow(kPlayersEditBoxWindow, false));
+    auto* entry = dynamic_cast<TAV::G_WINDOW_EDITBOX*>(gGAME->screens().openWindow(kPlayersEditBoxWindow, false));
     if (entry == nullptr) {
         return nullptr;
     }
