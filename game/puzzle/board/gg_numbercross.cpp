@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/puzzle/board/gg_element.h"
+#include "game/puzzle/solver/nonogram.h"
 
 namespace game {
 
@@ -114,18 +115,8 @@ GG_CLUE_LINE buildLine(const LINE& line, bool isRow, int lineIndex) {
         return clue;
     };
     GG_CLUE_LINE clues;
-    int runStart = -1;
-    for (int i = 0; i <= line.length; ++i) {
-        const bool filled = i < line.length && line.at(i).IsFilled();
-        if (filled && runStart < 0) {
-            runStart = i;
-        } else if (!filled && runStart >= 0) {
-            clues.push_back(makeClue(runStart, i - 1, i - runStart));
-            runStart = -1;
-        }
-    }
-    if (clues.empty()) {
-        clues.push_back(makeClue(0, line.length - 1, 0));
+    for (const solver::ClueRun& run : solver::clueRuns(line.length, [&line](int i) { return line.at(i).IsFilled(); })) {
+        clues.push_back(makeClue(run.first, run.last, run.length));
     }
     return clues;
 }
