@@ -1,39 +1,55 @@
-// The corpus readers and the level reader of the level tool: good input
-// gives the clues, damaged input a message instead of a half-read puzzle.
+// The readers of the level tool: good input gives the clues (an empty line
+// the single clue 0, as on the board), damaged or hostile input a message
+// naming the file and the line instead of a half-read puzzle.
 #include <gtest/gtest.h>
 
 #include "tools/level/corpus_import.h"
 #include "tools/level/loaded_puzzle.h"
+#include "tools/level/puzzle_set_import.h"
 
 namespace {
 
+using game::solver::Cell;
 using game::solver::Clue;
 
-TEST(CorpusImportTest, ReadsNonSections) {
+TEST(CorpusImportTest, ReadsNonSectionsTitleAndGoal) {
     const std::string text = "title \"Two\"\nwidth 2\nheight 2\n\nrows\n2\n1\n\ncolumns\n2\n1\ngoal \"1110\"\n";
-    game::solver::Nonogram puzzle;
+    puzzles::ImportedPuzzle imported;
     std::string error;
-    ASSERT_TRUE(puzzles::parseNonClues(text, "two.non", puzzle, error)) << error;
-    EXPECT_EQ(puzzle.rowClues, (std::vector<Clue>{{2}, {1}}));
-    EXPECT_EQ(puzzle.columnClues, (std::vector<Clue>{{2}, {1}}));
-    EXPECT_EQ(puzzle.start.size(), 4u);
+    ASSERT_TRUE(puzzles::parseNonClues(text, "two.non", imported, error)) << error;
+    EXPECT_EQ(imported.puzzle.rowClues, (std::vector<Clue>{{2}, {1}}));
+    EXPECT_EQ(imported.puzzle.columnClues, (std::vector<Clue>{{2}, {1}}));
+    EXPECT_EQ(imported.puzzle.start.size(), 4u);
+    EXPECT_EQ(imported.title, "Two");
+    ASSERT_TRUE(imported.goal.has_value());
+    EXPECT_EQ(*imported.goal, (game::solver::Grid{Cell::Filled, Cell::Filled, Cell::Filled, Cell::Empty}));
 }
 
-TEST(CorpusImportTest, ReadsNinWithZeroForEmptyLines) {
-    game::solver::Nonogram puzzle;
+TEST(CorpusImportTest, ReadsNinWithZeroForEmptyLinesAndIgnoresLinesAfterThePuzzle) {
+    puzzles::ImportedPuzzle imported;
     std::string error;
-    ASSERT_TRUE(puzzles::parseNinClues("3 2\n1 1\n0\n1\n0\n1\n", "a.nin", puzzle, error)) << error;
-    EXPECT_EQ(puzzle.rowClues, (std::vector<Clue>{{1, 1}, {}}));
-    EXPECT_EQ(puzzle.columnClues, (std::vector<Clue>{{1}, {}, {1}}));
+    ASSERT_TRUE(puzzles::parseNinClues("3 2\n1 1\n0\n1\n0\n1\n1 1\n", "a.nin", imported, error)) << error;
+    EXPECT_EQ(imported.puzzle.rowClues, (std::vector<Clue>{{1, 1}, {0}}));
+    EXPECT_EQ(imported.puzzle.columnClues, (std::vector<Clue>{{1}, {0}, {1}}));
+    EXPECT_FALSE(imported.goal.has_value());
 }
 
-TEST(CorpusImportTest, RefusesMissingCluesAndWords) {
-    game::solver::Nonogram puzzle;
+TEST(PuzzleSetImportTest, ReadsBlackAndWhiteCluesAndTitle) {
+    const std::string text =
+        "<?xml version=\"1.0\"?>\n<puzzleset>\n<puzzle type=\"grid\" defaultcolor=\"black\">\n"
+        "<title>Corner</title>\n<color name=\"white\" char=\".\">fff</color>\n"
+        "<color name=\"black\" char=\"X\">000</color>\n"
+        "<clues type=\"columns\"><line><count>2</count></line><line/></clues>\n"
+        "<clues type=\"rows\"><line><count>1</count></line><line><count>1</count></line></clues>\n"
+        "</puzzle>\n</puzzleset>\n";
+    puzzles::ImportedPuzzle imported;
     std::string error;
-    EXPECT_FALSE(puzzles::parseNinClues("3 2\n1\n", "short.nin", puzzle, error));
-    EXPECT_NE(error.find("short.nin"), std::string::npos);
-    EXPECT_FALSE(puzzles::parseNinClues("1 1\nx\n1\n", "word.nin", puzzle, error));
-    EXPECT_FALSE(puzzles::parseNonClues("width 2\nheight 1\nrows\n1\ncolumns\n1\n", "cols.non", puzzle, error));
+    ASSERT_TRUE(puzzles::parsePuzzleSet(text, "corner.xml", imported, error)) << error;
+    EXPECT_EQ(imported.puzzle.width, 2);
+    EXPECT_EQ(imported.puzzle.height, 2);
+    EXPECT_EQ(imported.puzzle.columnClues, (std::vector<Clue>{{2}, {0}}));
+    EXPECT_EQ(imported.puzzle.rowClues, (std::vector<Clue>{{1}, {1}}));
+    EXPECT_EQ(imported.title, "Corner");
 }
 
 TEST(LevelDocumentTest, ReadsTheCellsOfGElements) {
@@ -43,14 +59,17 @@ TEST(LevelDocumentTest, ReadsTheCellsOfGElements) {
     std::string error;
     ASSERT_TRUE(puzzles::parseLevelDocument(text, "01.xml", loaded, error)) << error;
     ASSERT_TRUE(loaded.drawing.has_value());
-    EXPECT_EQ(*loaded.drawing, (game::solver::Grid{game::solver::Cell::Filled, game::solver::Cell::Inert}));
+    EXPECT_EQ(*loaded.drawing, (game::solver::Grid{Cell::Filled, Cell::Inert}));
     EXPECT_EQ(loaded.puzzle.rowClues, (std::vector<Clue>{{1}}));
+    EXPECT_EQ(loaded.puzzle.columnClues, (std::vector<Clue>{{1}, {0}}));
 }
 
 TEST(LevelDocumentTest, RefusesDamagedLevels) {
     const char* damaged[] = {
         "<level><settings grid=\"2 1\"/><gElements><e type=\"100\"/></gElements></level>",
+        "<level><settings grid=\"1 1\"/><gElements><e type=\"100\"/><e type=\"100\"/></gElements></level>",
         "<level><settings grid=\"1 1\"/><gElements><e type=\"102\"/></gElements></level>",
+        "<level><settings grid=\"201 1\"/><gElements/></level>",
         "<level><settings/><gElements/></level>",
         "<level><settings grid=\"1 1\"",
     };

@@ -53,10 +53,15 @@ void drawRules(cairo_t* cr, int columns, int rows, int cellSize) {
     }
 }
 
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
-bool renderBoard(const game::solver::Nonogram& puzzle, const game::solver::Grid& grid, int cellSize,
-                 const std::filesystem::path& png, std::string& error) {
+bool renderBoard(const game::solver::Nonogram& puzzle, const game::solver::Grid& grid, int cellSize, std::string& png,
+                 std::string& error) {
     const int width = static_cast<int>(2 * kMargin) + puzzle.width * cellSize;
     const int height = static_cast<int>(2 * kMargin) + puzzle.height * cellSize;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -66,16 +71,11 @@ bool renderBoard(const game::solver::Nonogram& puzzle, const game::solver::Grid&
     drawCells(cr, puzzle, grid, cellSize);
     drawRules(cr, puzzle.width, puzzle.height, cellSize);
     cairo_destroy(cr);
-    // Written beside the target and renamed, so an interrupted run leaves no half file.
-    const std::filesystem::path partial = png.string() + ".part";
-    const bool written = cairo_surface_write_to_png(surface, partial.c_str()) == CAIRO_STATUS_SUCCESS;
+    png.clear();
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, &appendBytes, &png);
     cairo_surface_destroy(surface);
-    std::error_code renameError;
-    if (written)
-        std::filesystem::rename(partial, png, renameError);
-    if (!written || renameError) {
-        error = "Render: cannot write \"" + png.string() + "\"";
-        std::filesystem::remove(partial, renameError);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = std::string("Render: cannot encode the picture: ") + cairo_status_to_string(status);
         return false;
     }
     return true;

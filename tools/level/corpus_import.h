@@ -1,9 +1,12 @@
-// Readers of the two public corpus formats our tests and benchmarks use
-// (clues only, never shipped): ".non" (keyword sections "width", "height",
-// "rows", "columns", runs separated by commas) and ".nin" ("W H", then the
-// row clues and the column clues one line each, "0" for an empty line).
+// Readers of the two public text formats players and tests bring: ".non"
+// (keyword lines "width", "height", "title", "goal", then the sections
+// "rows" and "columns", runs separated by commas) and ".nin" ("W H", then
+// the row clues and the column clues one line each, "0" for an empty line).
+// Both treat their input as hostile: every fault is refused with the file
+// and the line named.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +14,13 @@
 
 namespace puzzles {
 
-bool parseNonClues(std::string_view text, const std::string& name, game::solver::Nonogram& puzzle, std::string& error);
-bool parseNinClues(std::string_view text, const std::string& name, game::solver::Nonogram& puzzle, std::string& error);
+struct ImportedPuzzle {
+    game::solver::Nonogram puzzle;
+    std::optional<game::solver::Grid> goal;  // the solution, when the file gives one
+    std::string title;                       // empty when the file has none
+};
+
+bool parseNonClues(std::string_view text, const std::string& name, ImportedPuzzle& imported, std::string& error);
+bool parseNinClues(std::string_view text, const std::string& name, ImportedPuzzle& imported, std::string& error);
 
 }  // namespace puzzles

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tools/level/corpus_import.h"
+#include "tools/level/puzzle_set_import.h"
 #include "tools/level/puzzle_source.h"
 
 namespace puzzles {
@@ -14,9 +15,6 @@ namespace {
 
 using game::solver::Cell;
 using game::solver::Grid;
-
-// Boards the game can show are far smaller; this only stops absurd input.
-constexpr int kLargestLevelSide = 200;
 
 bool cellOfType(int type, Cell& cell) {
     switch (type) {
@@ -40,12 +38,29 @@ bool loadSource(std::string_view text, const std::string& name, LoadedPuzzle& lo
         return false;
     loaded.puzzle = game::solver::nonogramFromSolution(source.width, source.height, source.solution);
     loaded.drawing = source.solution;
+    loaded.title = source.title;
     return true;
 }
 
-bool loadCorpus(std::string_view text, const std::string& name, bool isNon, LoadedPuzzle& loaded, std::string& error) {
-    loaded.drawing.reset();
-    return isNon ? parseNonClues(text, name, loaded.puzzle, error) : parseNinClues(text, name, loaded.puzzle, error);
+bool loadImported(std::string_view text, const std::string& name, const std::string& extension, LoadedPuzzle& loaded,
+                  std::string& error) {
+    ImportedPuzzle imported;
+    const bool read = extension == ".non"   ? parseNonClues(text, name, imported, error)
+                      : extension == ".nin" ? parseNinClues(text, name, imported, error)
+                                            : parsePuzzleSet(text, name, imported, error);
+    if (!read)
+        return false;
+    loaded.puzzle = std::move(imported.puzzle);
+    loaded.drawing = std::move(imported.goal);
+    loaded.title = std::move(imported.title);
+    return true;
+}
+
+// Our levels and the puzzle sites' export share the extension; the root tells them apart.
+bool isPuzzleSet(std::string_view text) {
+    pugi::xml_document document;
+    document.load_buffer(text.data(), text.size());
+    return std::string_view(document.document_element().name()) == kPuzzleSetElement;
 }
 
 }  // namespace
@@ -69,15 +84,19 @@ bool parseLevelDocument(std::string_view text, const std::string& name, LoadedPu
     Grid cells;
     for (const pugi::xml_node element : root.child("gElements").children()) {
         Cell cell{};
+        if (cells.size() == static_cast<size_t>(width) * static_cast<size_t>(height)) {
+            error = problem + "holds more cells than its grid needs";
+            return false;
+        }
         if (!cellOfType(element.attribute("type").as_int(), cell)) {
             error = problem + "has a cell whose \"type\" is not 100, 101 or 103";
             return false;
         }
         cells.push_back(cell);
     }
-    if (cells.size() != static_cast<size_t>(width * height)) {
-        error = problem + "holds " + std::to_string(cells.size()) + " cells, its grid needs " +
-                std::to_string(width * height);
+    const size_t wanted = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (cells.size() != wanted) {
+        error = problem + "holds " + std::to_string(cells.size()) + " cells, its grid needs " + std::to_string(wanted);
         return false;
     }
     loaded.puzzle = game::solver::nonogramFromSolution(width, height, cells);
@@ -93,10 +112,10 @@ bool loadPuzzleFile(const std::filesystem::path& path, LoadedPuzzle& loaded, std
     const std::string extension = path.extension().string();
     if (extension == ".txt")
         return loadSource(text, name, loaded, error);
-    if (extension == ".xml")
+    if (extension == ".xml" && !isPuzzleSet(text))
         return parseLevelDocument(text, name, loaded, error);
-    if (extension == ".non" || extension == ".nin")
-        return loadCorpus(text, name, extension == ".non", loaded, error);
+    if (extension == ".xml" || extension == ".non" || extension == ".nin")
+        return loadImported(text, name, extension, loaded, error);
     error = "Level tool: \"" + name + "\" is not a .txt, .xml, .non or .nin file";
     return false;
 }

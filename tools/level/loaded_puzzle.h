@@ -1,6 +1,6 @@
 // Any file the level tool accepts, read into clues and, where the file holds
-// one, the drawn picture: a puzzle source (.txt), a baked level (.xml) or a
-// corpus puzzle (.non, .nin).
+// one, the drawn picture: a puzzle source (.txt), a level of ours or the XML
+// export of puzzle sites (.xml), or the text formats ".non" and ".nin".
 #pragma once
 
 #include <filesystem>
@@ -15,10 +15,13 @@ namespace puzzles {
 inline constexpr int kLevelCellFilled = 100;
 inline constexpr int kLevelCellEmpty = 101;
 inline constexpr int kLevelCellInert = 103;
+// Boards the game can show are far smaller; this only stops absurd input.
+inline constexpr int kLargestLevelSide = 200;
 
 struct LoadedPuzzle {
     game::solver::Nonogram puzzle;
-    std::optional<game::solver::Grid> drawing;  // none for corpus clues
+    std::optional<game::solver::Grid> drawing;  // none for clues without a solution
+    std::string title;                          // the file's own title, when it has one
 };
 
 bool loadPuzzleFile(const std::filesystem::path& path, LoadedPuzzle& loaded, std::string& error);

@@ -2,9 +2,14 @@
 // in every message.
 #include "tools/level/puzzle_source.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace puzzles {
@@ -55,6 +60,23 @@ std::string where(const std::string& name, int line) {
     return "Puzzle source: \"" + name + "\" line " + std::to_string(line) + ": ";
 }
 
+// Reads `size` bytes, going on after short reads; false when the file
+// ends early or a read fails.
+bool readWhole(int descriptor, size_t size, std::string& text) {
+    std::string bytes(size, '\0');
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t step = ::read(descriptor, bytes.data() + done, size - done);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return false;
+        done += static_cast<size_t>(step);
+    }
+    text = std::move(bytes);
+    return true;
+}
+
 bool cellOf(char symbol, Cell& cell) {
     switch (symbol) {
         case '#':
@@ -94,6 +116,10 @@ bool readHeader(std::string_view key, std::string_view value, PuzzleSource& puzz
 }
 
 bool readRow(std::string_view line, PuzzleSource& puzzle, std::string& problem) {
+    if (line.size() > static_cast<size_t>(kLargestSourceSide) || puzzle.height >= kLargestSourceSide) {
+        problem = "the picture is larger than " + std::to_string(kLargestSourceSide) + " cells a side";
+        return false;
+    }
     if (puzzle.height > 0 && static_cast<int>(line.size()) != puzzle.width) {
         problem =
             "the row is " + std::to_string(line.size()) + " cells wide, the rows above " + std::to_string(puzzle.width);
@@ -174,16 +200,32 @@ bool parsePackSource(std::string_view text, const std::string& name, PackSource&
     return true;
 }
 
+// Opened without waiting (a pipe with no writer would block the open for
+// ever), then judged by what was opened, so nothing can be swapped in between.
 bool readTextFile(const std::filesystem::path& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-        error = "Puzzle source: cannot read \"" + path.string() + "\"";
+    const std::string name = "Puzzle source: \"" + path.string() + "\" ";
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        error = name + (errno == ENOENT ? "does not exist" : std::string("cannot be opened: ") + std::strerror(errno));
         return false;
     }
-    text = content.str();
-    return true;
+    struct stat status {};
+    const bool examined = ::fstat(descriptor, &status) == 0;
+    const bool readable = examined && S_ISREG(status.st_mode) &&
+                          static_cast<uintmax_t>(status.st_size) <= kLargestPuzzleFileBytes &&
+                          readWhole(descriptor, static_cast<size_t>(status.st_size), text);
+    ::close(descriptor);
+    if (readable)
+        return true;
+    if (examined && S_ISDIR(status.st_mode))
+        error = name + "is a folder, not a puzzle file";
+    else if (examined && !S_ISREG(status.st_mode))
+        error = name + "is not a regular file (a pipe or a device), not a puzzle file";
+    else if (examined && static_cast<uintmax_t>(status.st_size) > kLargestPuzzleFileBytes)
+        error = name + "is larger than " + std::to_string(kLargestPuzzleFileBytes) + " bytes";
+    else
+        error = name + "cannot be read";
+    return false;
 }
 
 }  // namespace puzzles

@@ -3,6 +3,7 @@
 // the picture as rows of '#' (filled), '.' (empty) and '-' (inert).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,12 @@
 namespace puzzles {
 
 inline constexpr const char* kPackSettingsFile = "pack.txt";
+// Pictures larger than this cannot be shown by the game; the other formats
+// stop at the same side.
+inline constexpr int kLargestSourceSide = 200;
+// Far above any puzzle file of the largest side in any format we read; a
+// larger file is refused before it is read.
+inline constexpr uintmax_t kLargestPuzzleFileBytes = uintmax_t{8} << 20;
 
 struct PuzzleSource {
     std::string title;  // localisation key, "pz_<slug>"
@@ -34,6 +41,8 @@ struct PackSource {
 bool parsePuzzleSource(std::string_view text, const std::string& name, PuzzleSource& puzzle, std::string& error);
 bool parsePackSource(std::string_view text, const std::string& name, PackSource& pack, std::string& error);
 
+// Regular files of at most kLargestPuzzleFileBytes only: a folder, pipe or
+// device is refused at once, never read.
 bool readTextFile(const std::filesystem::path& path, std::string& text, std::string& error);
 
 }  // namespace puzzles
