@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"settle sources", "settle sources N"}, BadLine{"settle memory 1", "settle sources N"},
         BadLine{"settle sources 17", "not a number from 0 to 16"}, BadLine{"repeat", "repeat N"},
         BadLine{"repeat 0", "not a number from 1"}, BadLine{"end", "\"end\" without a \"repeat\""},
-        BadLine{"end here", "expected \"end\""}, BadLine{"\x01\x7fwait 1", "unknown command \"??wait\""}));
+        BadLine{"end here", "expected \"end\""}, BadLine{"\x01\x7fwait 1", "unknown command \"??wait\""},
+        BadLine{"state now", "expected \"state\""}, BadLine{"click-control Title", "click-control WINDOW ID"},
+        BadLine{"click-control Title play", "not a number from 0"},
+        BadLine{"click-item Levels", "click-item WINDOW INDEX"}, BadLine{"click-item Levels -1", "not a number from 0"},
+        BadLine{"start-level 0", "start-level PACK LEVEL"}, BadLine{"start-level first 0", "not a number from 0"}));
 
 struct BoardLine {
     const char* text;
@@ -140,6 +144,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardLine{"mistakes 2", CommandKind::Mistakes, 2, "", {}},
                       BoardLine{"settle sources 1", CommandKind::Settle, 1, "", {}},
                       BoardLine{"dismiss Trophy_Get 512 494", CommandKind::Dismiss, 0, "Trophy_Get", {512, 494}}));
+
+struct NamedLine {
+    const char* text;
+    CommandKind kind;
+    const char* window;
+    int pack;
+    int target;
+};
+
+class NamedLines : public ::testing::TestWithParam<NamedLine> {};
+
+TEST_P(NamedLines, BecomeTheirCommandWithTheDefaultTimeout) {
+    const ParsedScript script = parseScript(GetParam().text);
+    ASSERT_EQ(script.error, "");
+    const ScriptCommand& command = script.commands.front();
+    EXPECT_EQ(command.kind, GetParam().kind);
+    EXPECT_EQ(command.text, GetParam().window);
+    EXPECT_EQ(command.pack, GetParam().pack);
+    EXPECT_EQ(command.target, GetParam().target);
+    EXPECT_EQ(command.frames, GetParam().kind == CommandKind::State ? 0 : kDefaultUntilFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, NamedLines,
+                         ::testing::Values(NamedLine{"state  # for the log", CommandKind::State, "", 0, 0},
+                                           NamedLine{"click-control Title 1", CommandKind::ClickControl, "Title", 0, 1},
+                                           NamedLine{"click-item Levels 17", CommandKind::ClickItem, "Levels", 0, 17},
+                                           NamedLine{"start-level 2 5", CommandKind::StartLevel, "", 2, 5}));
 
 TEST(ReplayScript, FiguresAreMeasuredUnderANameAndExpectedAgainstItOrALimit) {
     const ParsedScript script = parseScript(

@@ -17,12 +17,25 @@
 namespace replay::testing {
 namespace {
 
+constexpr TAV::TS_POINT kPreviousButton{40, 700};
+constexpr TAV::TS_POINT kNextButton{980, 700};
+constexpr int kPreviousId = 1;
+constexpr int kNextId = 2;
+
 // Writes what the script did into one line per frame, e.g. "move 1,2 down1 1,2".
 class JournalTarget : public ReplayTarget {
 public:
     void movePointer(TAV::TS_POINT p) override { note("move " + point(p)); }
     void buttonDown(int button, TAV::TS_POINT p) override { note("down" + std::to_string(button) + " " + point(p)); }
-    void buttonUp(int button, TAV::TS_POINT p) override { note("up" + std::to_string(button) + " " + point(p)); }
+    // A release on a page button turns the grid's page at once.
+    void buttonUp(int button, TAV::TS_POINT p) override {
+        note("up" + std::to_string(button) + " " + point(p));
+        if (grid && p == kNextButton) {
+            grid->currentPage += 1;
+        } else if (grid && p == kPreviousButton) {
+            grid->currentPage -= 1;
+        }
+    }
     void keyDown(int key, const std::u16string& text) override {
         note("keydown " + std::to_string(key) + (text.empty() ? "" : " '" + narrow(text) + "'"));
     }
@@ -54,6 +67,30 @@ public:
         figures[Figure::Sources] = std::max<int64_t>(0, figures[Figure::Sources] - 1);
     }
 
+    bool windowAtRest(const std::string& name) const override {
+        return openWindows.contains(name) && !movingWindows.contains(name);
+    }
+    std::optional<ControlView> control(const std::string& window, int id) const override {
+        const auto found = controls.find({window, id});
+        if (!openWindows.contains(window) || found == controls.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+    std::optional<PagedGridView> pagedGrid(const std::string& window) const override {
+        return openWindows.contains(window) ? grid : std::nullopt;
+    }
+    std::optional<TAV::TS_POINT> itemCentre(const std::string&, int index) const override {
+        return TAV::TS_POINT{100 + index, 200};
+    }
+    GameStateView gameState() const override { return state; }
+    bool screensAtRest() const override { return movingWindows.empty(); }
+    std::string startLevel(int pack, int level) override {
+        note("start " + std::to_string(pack) + " " + std::to_string(level));
+        return startProblem;
+    }
+    bool levelStarted(int, int) const override { return levelPlaying; }
+
     std::vector<std::string> frames{""};
     std::vector<Stroke> strokes;
     std::vector<TAV::TS_POINT> emptyCells;
@@ -64,6 +101,12 @@ public:
     std::vector<std::string> errors;
     bool pendingShot = false;
     std::string shotProblem;
+    std::set<std::string> movingWindows;
+    std::map<std::pair<std::string, int>, ControlView> controls;
+    std::optional<PagedGridView> grid;
+    GameStateView state;
+    std::string startProblem;
+    bool levelPlaying = false;
 
 private:
     static std::string point(TAV::TS_POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -158,6 +201,11 @@ TEST_P(FailingScripts, StopWithTheLineAndTheReason) {
     target.errors.push_back("Level: the file \"x.xml\" has no settings");
     target.shotProblem = "cannot write the shot \"/nowhere/a.png\"";
     target.figures[Figure::Sources] = 2;
+    target.controls[{"Title", 1}] = ControlView{{512, 424}, true, true};
+    target.controls[{"Title", 2}] = ControlView{{512, 496}, false, true};
+    target.controls[{"Title", 3}] = ControlView{{512, 568}, true, false};
+    target.grid = PagedGridView{5, 4, 0, false, kPreviousId, kNextId};
+    target.startProblem = "level 3 of pack 0 is locked for this profile";
     EXPECT_EQ(play(GetParam().text, false), ScriptRunner::State::Failed);
     EXPECT_EQ(runner_->failure(), GetParam().message);
     EXPECT_EQ(runner_->failureStatus(), GetParam().status);
@@ -182,8 +230,107 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 2: expected no engine error, got \"Level: the file \"x.xml\" has no settings\"",
                       kExitExpectation},
         FailingScript{"wait 1\n\nquit\n", "line 3: the game did not stop after the close request", kExitExpectation},
-        FailingScript{"key Space\n", "end of script: the game did not stop after the close request",
-                      kExitExpectation}));
+        FailingScript{"key Space\n", "end of script: the game did not stop after the close request", kExitExpectation},
+        FailingScript{"click-control Title 9\n", "line 1: the window \"Title\" has no control 9", kExitExpectation},
+        FailingScript{"click-control Title 2\n", "line 1: control 2 of the window \"Title\" is hidden",
+                      kExitExpectation},
+        FailingScript{"click-control Title 3\n", "line 1: control 3 of the window \"Title\" is disabled",
+                      kExitExpectation},
+        FailingScript{"click-control Shop 1\n",
+                      "line 1: the window \"Shop\" was not open and at rest within 1800 frames (open: \"Title\", "
+                      "\"Title_Top\")",
+                      kExitExpectation},
+        FailingScript{"click-item Title 5\n",
+                      "line 1: the grid of the window \"Title\" has 5 items laid out; there is no item 5",
+                      kExitExpectation},
+        FailingScript{"click-item Title 4\n", "line 1: control 2 of the window \"Title\" is hidden", kExitExpectation},
+        FailingScript{"start-level 0 3\n", "line 1: level 3 of pack 0 is locked for this profile", kExitExpectation}));
+
+TEST_F(ScriptRunnerTest, ClickControlWaitsForTheWindowToRestThenClicksTheControlsCentre) {
+    target.openWindows.insert("Title");
+    target.movingWindows.insert("Title");
+    target.controls[{"Title", 1}] = ControlView{{512, 424}, true, true};
+    const ParsedScript script = parseScript("click-control Title 1\n");
+    ScriptRunner runner(script.commands, target);
+    for (int frame = 0; frame < 5; ++frame) {
+        runner.frame();
+        target.frames.emplace_back();
+    }
+    target.movingWindows.clear();
+    while (runner.frame() == ScriptRunner::State::Running && target.frames.back() != "close") {
+        target.frames.emplace_back();
+    }
+    EXPECT_EQ(target.frames,
+              (std::vector<std::string>{"", "", "", "", "", "move 512,424", "down1 512,424", "up1 512,424", "close"}));
+}
+
+TEST_F(ScriptRunnerTest, ClickItemTurnsPagesWithTheWindowsOwnButtonsThenClicksTheItem) {
+    target.openWindows.insert("Levels");
+    target.controls[{"Levels", kPreviousId}] = ControlView{kPreviousButton, true, true};
+    target.controls[{"Levels", kNextId}] = ControlView{kNextButton, true, true};
+    target.grid = PagedGridView{30, 12, 0, false, kPreviousId, kNextId};
+    play("click-item Levels 25\nclick-item Levels 3\n");
+    std::vector<std::string> inputs;
+    std::copy_if(target.frames.begin(), target.frames.end(), std::back_inserter(inputs),
+                 [](const std::string& frame) { return !frame.empty(); });
+    const std::vector<std::string> next{"move 980,700", "down1 980,700", "up1 980,700"};
+    const std::vector<std::string> previous{"move 40,700", "down1 40,700", "up1 40,700"};
+    std::vector<std::string> expected;
+    for (const auto* clicks : {&next, &next}) {
+        expected.insert(expected.end(), clicks->begin(), clicks->end());
+    }
+    expected.insert(expected.end(), {"move 125,200", "down1 125,200", "up1 125,200"});
+    for (const auto* clicks : {&previous, &previous}) {
+        expected.insert(expected.end(), clicks->begin(), clicks->end());
+    }
+    expected.insert(expected.end(), {"move 103,200", "down1 103,200", "up1 103,200", "close"});
+    EXPECT_EQ(inputs, expected);
+}
+
+TEST_F(ScriptRunnerTest, ClickItemWaitsWhileThePageTurns) {
+    target.openWindows.insert("Levels");
+    target.grid = PagedGridView{30, 12, 0, true, kPreviousId, kNextId};
+    const ParsedScript script = parseScript("click-item Levels 1\n");
+    ScriptRunner runner(script.commands, target);
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_EQ(runner.frame(), ScriptRunner::State::Running);
+        EXPECT_EQ(target.frames.back(), "");
+    }
+    target.grid->turning = false;
+    runner.frame();
+    EXPECT_EQ(target.frames.back(), "move 101,200");
+}
+
+TEST_F(ScriptRunnerTest, StartLevelChoosesTheLevelOnceTheScreensRestAndHoldsTheScriptUntilItIsPlayed) {
+    target.movingWindows.insert("Packs");
+    const ParsedScript script = parseScript("start-level 1 4\nkey Space\n");
+    ScriptRunner runner(script.commands, target);
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_EQ(runner.frame(), ScriptRunner::State::Running);
+    }
+    EXPECT_EQ(target.frames.front(), "") << "not chosen while a window moves";
+    target.movingWindows.clear();
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_EQ(runner.frame(), ScriptRunner::State::Running);
+        EXPECT_EQ(runner.currentLine(), 1);
+    }
+    EXPECT_EQ(target.frames.front(), "start 1 4") << "chosen once";
+    target.levelPlaying = true;
+    runner.frame();
+    EXPECT_EQ(target.frames.back(), "start 1 4 | keydown 32");
+}
+
+TEST_F(ScriptRunnerTest, StateWritesOneJsonLineOfTheGame) {
+    target.state.windows = {"Levels", "Packs_Menu"};
+    target.state.profile = ProfileView{"Ada", 120, 7, 5};
+    const ParsedScript script = parseScript("state\n");
+    ScriptRunner runner(script.commands, target);
+    std::vector<std::string> lines;
+    runner.setStateWriter([&lines](const std::string& line) { lines.push_back(line); });
+    runner.frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"{\"windows\":[\"Levels\",\"Packs_Menu\"],\"profile\":{\"name\":"
+                                               "\"Ada\",\"coins\":120,\"stars\":7,\"hearts\":5},\"level\":null}"}));
+}
 
 TEST_F(ScriptRunnerTest, AQuitWaitsForTheGameToStop) {
     const ParsedScript script = parseScript("quit\n");

@@ -13,9 +13,15 @@ struct FigureWords {
     std::string_view unit;
 };
 
+// In the order of Figure.
 constexpr std::array kFigures{FigureWords{Figure::Memory, "memory", "kB"},
                               FigureWords{Figure::Records, "records", "records"},
-                              FigureWords{Figure::Sources, "sources", "sources"}};
+                              FigureWords{Figure::Sources, "sources", "sources"},
+                              FigureWords{Figure::Cpu, "cpu", "ms of CPU"},
+                              FigureWords{Figure::DrawCalls, "drawcalls", "draw calls"},
+                              FigureWords{Figure::TextureBinds, "binds", "texture binds"},
+                              FigureWords{Figure::Vertices, "vertices", "vertices"},
+                              FigureWords{Figure::Overdraw, "overdraw", "hundredths of the screen"}};
 
 const FigureWords& wordsOf(Figure figure) {
     return kFigures[static_cast<size_t>(figure)];

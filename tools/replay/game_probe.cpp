@@ -15,6 +15,7 @@
 #include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/shell/g_game.h"
 #include "tools/replay/client_position.h"
+#include "tools/replay/game_lookup.h"
 #include "tools/replay/interruption.h"
 #include "tools/replay/process_figures.h"
 #include "tools/replay/replay_script.h"
@@ -34,12 +35,6 @@ constexpr int64_t kReplayEpoch = 1767225600;
 // it (a work that waits for the main thread would otherwise never end).
 constexpr auto kLongestLoadingWait = std::chrono::seconds(60);
 constexpr auto kLoadingPoll = std::chrono::milliseconds(1);
-
-// The scene while a level is loaded in it; null on the menus.
-const game::GG_GAMEPLAY* playedLevel() {
-    const game::GG_GAMEPLAY* scene = game::gGAME != nullptr ? game::gGAME->gameplay() : nullptr;
-    return scene != nullptr && scene->process.Loaded() ? scene : nullptr;
-}
 
 TS_POINT pixelOf(TAV::TS_VECTOR2 position) {
     return {static_cast<int>(position.x + 0.5f), static_cast<int>(position.y + 0.5f)};
@@ -227,6 +222,38 @@ int64_t GameProbe::measure(Figure figure) const {
 
 void GameProbe::holdRealTime(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool GameProbe::windowAtRest(const std::string& name) const {
+    return replay::windowAtRest(name);
+}
+
+std::optional<ControlView> GameProbe::control(const std::string& window, int id) const {
+    return findControl(window, id);
+}
+
+std::optional<PagedGridView> GameProbe::pagedGrid(const std::string& window) const {
+    return findPagedGrid(window);
+}
+
+std::optional<TS_POINT> GameProbe::itemCentre(const std::string& window, int index) const {
+    return findItemCentre(window, index);
+}
+
+GameStateView GameProbe::gameState() const {
+    return readGameState();
+}
+
+bool GameProbe::screensAtRest() const {
+    return replay::screensAtRest();
+}
+
+std::string GameProbe::startLevel(int pack, int level) {
+    return chooseLevel(pack, level);
+}
+
+bool GameProbe::levelStarted(int pack, int level) const {
+    return levelBeingPlayed(pack, level);
 }
 
 }  // namespace replay

@@ -49,6 +49,14 @@ public:
     std::optional<TAV::TS_POINT> hintButton() const override;
     int64_t measure(Figure figure) const override;
     void holdRealTime(int milliseconds) override;
+    bool windowAtRest(const std::string& name) const override;
+    std::optional<ControlView> control(const std::string& window, int id) const override;
+    std::optional<PagedGridView> pagedGrid(const std::string& window) const override;
+    std::optional<TAV::TS_POINT> itemCentre(const std::string& window, int index) const override;
+    GameStateView gameState() const override;
+    bool screensAtRest() const override;
+    std::string startLevel(int pack, int level) override;
+    bool levelStarted(int pack, int level) const override;
 
 private:
     void keepGameTime();

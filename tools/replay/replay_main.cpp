@@ -64,6 +64,10 @@ int runGame(const ParsedScript& script, const ReplayOptions& options, const RunF
             std::printf("%s: %s\n", kToolName, line.c_str());
             std::fflush(stdout);
         });
+        runner.setStateWriter([](const std::string& json) {
+            std::printf("%s\n", json.c_str());
+            std::fflush(stdout);
+        });
         probe.attach(runner);
         const int gameResult = TAV::callCallback(TAV::onMain);
         probe.detach();

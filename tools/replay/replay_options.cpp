@@ -8,7 +8,7 @@ namespace replay {
 namespace {
 
 tool::ToolText replayText() {
-    return {"picture-cross-replay", "SCRIPT [--gl] [--user DIR] [--resources DIR] [--shots DIR]",
+    return {"picture-cross-replay", "SCRIPT [--gl] [--user DIR] [--resources DIR] [--shots DIR] [--audio-wav FILE]",
             "Runs the real game from a script of input and expectations. Game time is\n"
             "virtual: every frame is 1/60 s and the random generator starts from 0, so\n"
             "a script plays the same way every time.\n"
@@ -20,9 +20,11 @@ tool::ToolText replayText() {
             "  press X Y [button]             move, then the button goes down\n"
             "  release X Y [button]           move, then the button goes up\n"
             "  drag X1 Y1 X2 Y2 [button]      press at the start, move in steps, release\n"
-            "  key NAME                       down and up: Escape, Enter, Space, Backspace,\n"
-            "                                 Tab, Shift, Ctrl, Home, End, Left, Up, Right,\n"
-            "                                 Down, Insert, Delete, F1..F12, A..Z, 0..9\n"
+            "  key NAME [down|up]             down and up, or only down or up (a key held\n"
+            "                                 over other lines): Escape, Enter, Space,\n"
+            "                                 Backspace, Tab, Shift, Ctrl, Home, End, Left,\n"
+            "                                 Up, Right, Down, Insert, Delete, F1..F12,\n"
+            "                                 A..Z, 0..9\n"
             "  type TEXT                      the UTF-8 text, one character a key stroke\n"
             "  shot FILE.png                  the next drawn frame as a PNG (with --gl)\n"
             "  until window NAME [open|closed] [timeout Ns]\n"
@@ -47,6 +49,23 @@ tool::ToolText replayText() {
             "  settle sources N [timeout Ns]  holds the game (no frame, no game time) while\n"
             "                                 sounds play out in real time, until at most\n"
             "                                 N sources are live (default timeout 10s)\n"
+            "  state                          prints one JSON line: the open windows (top\n"
+            "                                 first), the profile (name, coins, stars,\n"
+            "                                 hearts) and the level being played (pack,\n"
+            "                                 level, errors, hints used, elapsed seconds);\n"
+            "                                 null for no profile or no level\n"
+            "  click-control WINDOW ID        once the window is open and at rest, a click\n"
+            "                                 on the centre of its control ID (the \"ID\"\n"
+            "                                 of its description); fails when hidden,\n"
+            "                                 disabled or missing (default timeout 30s)\n"
+            "  click-item WINDOW INDEX        a click on item INDEX (from 0) of the\n"
+            "                                 window's paged grid, turning its pages with\n"
+            "                                 the window's own page buttons first\n"
+            "  start-level PACK LEVEL         on the level screen, once the screens rest,\n"
+            "                                 chooses the level as a click on its item does\n"
+            "                                 (by the ids of the game's data: the first\n"
+            "                                 pack's first level is 0 0) and waits until\n"
+            "                                 it is played\n"
             "  repeat N ... end               the lines between, N times (may nest)\n"
             "  quit                           the window's close request; the game must\n"
             "                                 stop within 5 s. The script's end is a quit.\n"
@@ -86,7 +105,16 @@ tool::ArgumentReader makeReplayReader(ReplayOptions& options) {
                                   "the Resources folder, or the run folder holding it\n"
                                   "(default: the one beside this program).",
                                   options.resources),
-                       folderFlag("--shots", "where \"shot\" writes its PNG files (default: here).", options.shots)});
+                       folderFlag("--shots", "where \"shot\" writes its PNG files (default: here).", options.shots),
+                       {"--audio-wav", "FILE",
+                        "records what the game plays into FILE through OpenAL\n"
+                        "Soft's wave writer (complete once the game has stopped);\n"
+                        "without it the sound goes to the silent backend.",
+                        [&options](std::string_view value, std::string& error) {
+                            options.audioWav = value;
+                            error = "--audio-wav needs a file";
+                            return !value.empty();
+                        }}});
 }
 
 std::string takeScript(const std::vector<std::string>& positional, ReplayOptions& options) {

@@ -14,6 +14,7 @@ struct ReplayOptions {
     std::string user;       // empty: a fresh temporary folder, removed at the end
     std::string resources;  // empty: the Resources folder beside this program
     std::string shots;      // empty: the current folder
+    std::string audioWav;   // empty: the sound goes to OpenAL Soft's silent backend
 };
 
 // The flag table of picture-cross-replay; every flag writes into `options`.

@@ -24,6 +24,8 @@ constexpr int64_t kMostMistakes = 1000;
 constexpr int64_t kMostRepeats = 100000;
 constexpr int64_t kMostFigure = int64_t{1} << 40;
 constexpr int64_t kMostPercent = 100;
+// Control ids, item indices, pack and level ids.
+constexpr int64_t kMostId = 1000000;
 
 // Control bytes of a file that is no script would garble the terminal.
 std::string printable(std::string word) {
@@ -203,7 +205,7 @@ private:
     }
 
     ScriptCommand readKey(const LineWords& words) {
-        if (!wordCountIs(words, 2, 2, "key NAME")) {
+        if (!wordCountIs(words, 2, 3, "key NAME [down|up]")) {
             return {};
         }
         const auto key = keyCodeByName(words[1]);
@@ -212,6 +214,12 @@ private:
         }
         ScriptCommand command = commandOf(CommandKind::Key);
         command.key = key.value_or(0);
+        if (words.size() == 3) {
+            if (words[2] != "down" && words[2] != "up") {
+                complain("a key goes \"down\" or \"up\", not \"" + words[2] + "\"");
+            }
+            command.text = words[2];
+        }
         return command;
     }
 
@@ -330,6 +338,36 @@ private:
         return command;
     }
 
+    ScriptCommand readClickControl(const LineWords& words) {
+        ScriptCommand command = commandOf(CommandKind::ClickControl);
+        command.frames = kDefaultUntilFrames;
+        if (wordCountIs(words, 3, 3, "click-control WINDOW ID")) {
+            command.text = words[1];
+            command.target = static_cast<int>(readCount(words[2], 0, kMostId));
+        }
+        return command;
+    }
+
+    ScriptCommand readClickItem(const LineWords& words) {
+        ScriptCommand command = commandOf(CommandKind::ClickItem);
+        command.frames = kDefaultUntilFrames;
+        if (wordCountIs(words, 3, 3, "click-item WINDOW INDEX")) {
+            command.text = words[1];
+            command.target = static_cast<int>(readCount(words[2], 0, kMostId));
+        }
+        return command;
+    }
+
+    ScriptCommand readStartLevel(const LineWords& words) {
+        ScriptCommand command = commandOf(CommandKind::StartLevel);
+        command.frames = kDefaultUntilFrames;
+        if (wordCountIs(words, 3, 3, "start-level PACK LEVEL")) {
+            command.pack = static_cast<int>(readCount(words[1], 0, kMostId));
+            command.target = static_cast<int>(readCount(words[2], 0, kMostId));
+        }
+        return command;
+    }
+
     ScriptCommand readRepeat(const LineWords& words) {
         ScriptCommand command = commandOf(CommandKind::Repeat);
         if (wordCountIs(words, 2, 2, "repeat N")) {
@@ -369,6 +407,10 @@ private:
             {"repeat", &LineReader::readRepeat},
             {"end", &LineReader::readBare<CommandKind::EndRepeat>},
             {"settle", &LineReader::readSettle},
+            {"state", &LineReader::readBare<CommandKind::State>},
+            {"click-control", &LineReader::readClickControl},
+            {"click-item", &LineReader::readClickItem},
+            {"start-level", &LineReader::readStartLevel},
         };
         return table;
     }

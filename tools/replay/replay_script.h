@@ -41,6 +41,10 @@ enum class CommandKind {
     Measure,       // figure; text: the name it is kept under
     ExpectFigure,  // figure; relative: within amount % of text, else at most amount
     Settle,        // amount: live sound sources; frames: the real-time timeout
+    State,         // prints the state line
+    ClickControl,  // text: window name; target: control id; frames: timeout
+    ClickItem,     // text: window name; target: item index; frames: timeout
+    StartLevel,    // pack; target: level id; frames: timeout
     Quit,
     Repeat,  // amount; read only: the lines up to its end are unrolled
     EndRepeat
@@ -59,6 +63,8 @@ struct ScriptCommand {
     Figure figure = Figure::Memory;
     int64_t amount = 0;
     bool relative = false;
+    int target = 0;
+    int pack = 0;
 };
 
 struct ParsedScript {

@@ -10,6 +10,7 @@
 #include "engine/runtime/ts_point.h"
 #include "tools/replay/board_strokes.h"
 #include "tools/replay/figure.h"
+#include "tools/replay/game_view.h"
 
 namespace replay {
 
@@ -49,6 +50,24 @@ public:
     // The centre of the hint button; nullopt when no level is being played.
     virtual std::optional<TAV::TS_POINT> hintButton() const = 0;
     virtual int64_t measure(Figure figure) const = 0;
+
+    // Named things of the open windows. A window at rest is open, not coming
+    // in or going out, and has no such window or a modal one above it.
+    virtual bool windowAtRest(const std::string& name) const = 0;
+    // Nullopt when the window is not open or has no control of that id.
+    virtual std::optional<ControlView> control(const std::string& window, int id) const = 0;
+    // Nullopt when the window is not open or shows no paged grid.
+    virtual std::optional<PagedGridView> pagedGrid(const std::string& window) const = 0;
+    // The centre of the grid's item where it is drawn now.
+    virtual std::optional<TAV::TS_POINT> itemCentre(const std::string& window, int index) const = 0;
+    virtual GameStateView gameState() const = 0;
+    // No window is coming, going or fading the screens over.
+    virtual bool screensAtRest() const = 0;
+    // Chooses the level as the level screen does; empty when chosen,
+    // otherwise why not. levelStarted is true once it is being played with
+    // the screens' fade gone.
+    virtual std::string startLevel(int pack, int level) = 0;
+    virtual bool levelStarted(int pack, int level) const = 0;
     // Lets real time pass with the game held: no frame, no game time; the
     // sound thread plays on.
     virtual void holdRealTime(int milliseconds) = 0;

@@ -2,7 +2,9 @@
 #include "tools/replay/run_folders.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <system_error>
 
 #include "engine/runtime/log_file_sink.h"
@@ -21,8 +23,11 @@ constexpr const char* kResourcesFolder = "Resources";
 
 RunFolders::~RunFolders() {
     TAV::closeProcessLog();
+    std::error_code error;
+    if (!waveConfiguration_.empty()) {
+        fs::remove(waveConfiguration_, error);
+    }
     if (temporaryUser_) {
-        std::error_code error;
         fs::remove_all(user_, error);
     }
 }
@@ -35,6 +40,11 @@ std::string RunFolders::prepare(const ReplayOptions& options) {
     }
     if (std::string complaint = makeUserFolder(options.user); !complaint.empty()) {
         return complaint;
+    }
+    if (!options.audioWav.empty()) {
+        if (std::string complaint = writeWaveConfiguration(options.audioWav); !complaint.empty()) {
+            return complaint;
+        }
     }
     // Straight in the user folder, where a test that chose it finds it, and
     // from the start of the run, before the game has read where its own goes.
@@ -74,9 +84,37 @@ std::string RunFolders::makeUserFolder(const std::string& user) {
     return {};
 }
 
+// OpenAL Soft's wave backend writes everything mixed into one WAV file; it
+// is read from a configuration file only. The file's header is finished when
+// the game closes the sound device.
+std::string RunFolders::writeWaveConfiguration(const std::string& wavFile) {
+    std::error_code error;
+    const fs::path wav = fs::absolute(wavFile, error);
+    if (wav.string().find('\n') != std::string::npos) {
+        return "the recording's file name holds a line break";
+    }
+    if (!fs::is_directory(wav.parent_path(), error)) {
+        return "no folder for the recording " + wav.string();
+    }
+    std::string pattern = (fs::temp_directory_path(error) / "picture-cross-replay-wave-XXXXXX").string();
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0) {
+        return "cannot write the sound recording's configuration in " + fs::temp_directory_path(error).string();
+    }
+    close(descriptor);
+    waveConfiguration_ = pattern;
+    std::ofstream configuration(waveConfiguration_);
+    configuration << "[general]\ndrivers = wave\n\n[wave]\nfile = " << wav.string() << "\n";
+    return configuration.flush() ? std::string() : "cannot write " + waveConfiguration_.string();
+}
+
 void RunFolders::exportEnvironment(bool gl) const {
     setenv("XDG_DATA_HOME", user_.c_str(), 1);
-    if (tool::environmentUnset("ALSOFT_DRIVERS") && tool::environmentUnset("ALSOFT_CONF")) {
+    if (!waveConfiguration_.empty()) {
+        // The driver list of the environment would override the file's.
+        unsetenv("ALSOFT_DRIVERS");
+        setenv("ALSOFT_CONF", waveConfiguration_.c_str(), 1);
+    } else if (tool::environmentUnset("ALSOFT_DRIVERS") && tool::environmentUnset("ALSOFT_CONF")) {
         setenv("ALSOFT_DRIVERS", "null", 1);
     }
     if (tool::environmentUnset("XDG_RUNTIME_DIR")) {

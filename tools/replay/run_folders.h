@@ -1,7 +1,8 @@
 // RunFolders: the folders of one replay (where the game starts and finds its
-// Resources, the per-user folder, where shots go) and the environment that
-// points the game at them. A temporary user folder is removed at the end,
-// its log with it.
+// Resources, the per-user folder, where shots go), the sound recording's
+// OpenAL Soft configuration, and the environment that points the game at
+// them. A temporary user folder is removed at the end, its log with it, and
+// so is the configuration.
 #pragma once
 
 #include <filesystem>
@@ -23,8 +24,9 @@ public:
     // says what is wrong.
     std::string prepare(const ReplayOptions& options);
     // Sets the variables the engine and its libraries read: the user's data
-    // folder, a silent sound backend unless one was chosen, and for GL
-    // without a display SDL's offscreen driver.
+    // folder, the wave writer when recording or else a silent sound backend
+    // unless one was chosen, and for GL without a display SDL's offscreen
+    // driver.
     void exportEnvironment(bool gl) const;
 
     const std::filesystem::path& start() const { return start_; }
@@ -33,10 +35,12 @@ public:
 private:
     std::string findStart(const std::string& resources);
     std::string makeUserFolder(const std::string& user);
+    std::string writeWaveConfiguration(const std::string& wavFile);
 
     std::filesystem::path start_;
     std::filesystem::path user_;
     std::filesystem::path shots_;
+    std::filesystem::path waveConfiguration_;
     bool temporaryUser_ = false;
 };
 

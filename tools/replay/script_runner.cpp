@@ -87,8 +87,14 @@ ScriptRunner::Progress ScriptRunner::begin(const ScriptCommand& command) {
             framesLeft_ = kDismissQuietFrames;
             dismissals_ = 0;
             break;
+        case CommandKind::ClickControl:
+        case CommandKind::ClickItem:
+        case CommandKind::StartLevel:
+            actionTaken_ = false;
+            pageTurns_ = 0;
+            break;
         case CommandKind::Key:
-            planKey(command.key, {});
+            planKeyCommand(command);
             break;
         case CommandKind::Type:
             planType(command.text);
@@ -126,6 +132,14 @@ ScriptRunner::Progress ScriptRunner::advance(const ScriptCommand& command) {
             return checkFigure(command);
         case CommandKind::Settle:
             return settle(command);
+        case CommandKind::State:
+            return writeState();
+        case CommandKind::ClickControl:
+            return advanceClickControl(command);
+        case CommandKind::ClickItem:
+            return advanceClickItem(command);
+        case CommandKind::StartLevel:
+            return advanceStartLevel(command);
         default:
             break;
     }
@@ -334,6 +348,19 @@ ScriptRunner::Progress ScriptRunner::checkFigure(const ScriptCommand& command) {
     return fail(found + ", more than " + std::to_string(command.amount) + "% away from " + command.text + " (" +
                     std::to_string(reference->second) + " " + unit + ")",
                 kExitExpectation);
+}
+
+// A key held across other commands (Shift while arrows move) goes down and
+// up in commands of its own.
+void ScriptRunner::planKeyCommand(const ScriptCommand& command) {
+    const int key = command.key;
+    if (command.text == "down") {
+        actions_.push_back([key](ReplayTarget& target) { target.keyDown(key, {}); });
+    } else if (command.text == "up") {
+        actions_.push_back([key](ReplayTarget& target) { target.keyUp(key); });
+    } else {
+        planKey(key, {});
+    }
 }
 
 void ScriptRunner::planKey(int key, const std::u16string& text) {

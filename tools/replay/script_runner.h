@@ -29,6 +29,11 @@ inline constexpr int kDismissSettleFrames = kFramesPerSecond;
 inline constexpr int kMostDismissals = 50;
 // How often "settle" looks at the live sources while it holds the game.
 inline constexpr int kSettlePollMilliseconds = 10;
+// "click-item": frames after a click on a page button before the grid is
+// looked at again (the slide starts in the next update), and how many page
+// turns it may take.
+inline constexpr int kPageTurnSettleFrames = 10;
+inline constexpr int kMostPageTurns = 100;
 
 class ScriptRunner {
 public:
@@ -48,6 +53,8 @@ public:
     bool closeRequested() const { return closeRequested_; }
     // Where "measure" writes its line ("line N: memory 1234 kB"); silent without one.
     void setReporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
+    // Where "state" writes its JSON line; silent without one.
+    void setStateWriter(std::function<void(const std::string&)> writer) { stateWriter_ = std::move(writer); }
 
 private:
     using FrameAction = std::function<void(ReplayTarget&)>;
@@ -68,8 +75,18 @@ private:
     Progress takeMeasure(const ScriptCommand& command);
     Progress checkFigure(const ScriptCommand& command);
     Progress settle(const ScriptCommand& command);
+    // The commands that find things by name (script_runner_names.cpp).
+    Progress writeState();
+    Progress advanceClickControl(const ScriptCommand& command);
+    Progress advanceClickItem(const ScriptCommand& command);
+    Progress turnPageToward(const ScriptCommand& command, const PagedGridView& grid, int page);
+    Progress clickControl(const ScriptCommand& command, const std::string& window, int id);
+    Progress advanceStartLevel(const ScriptCommand& command);
+    Progress waitOrFail(const ScriptCommand& command, const std::string& what);
+    bool playPlannedAction();
     void planPointer(const ScriptCommand& command);
     void planDrag(TAV::TS_POINT from, TAV::TS_POINT to, int button);
+    void planKeyCommand(const ScriptCommand& command);
     void planKey(int key, const std::u16string& text);
     void planType(const std::string& utf8);
     Progress fail(const std::string& message, int status);
@@ -86,7 +103,11 @@ private:
     int failureStatus_ = 0;
     std::map<std::string, int64_t> measured_;
     std::function<void(const std::string&)> reporter_;
+    std::function<void(const std::string&)> stateWriter_;
     int dismissals_ = 0;
+    // The click or the choice of a named command has been made.
+    bool actionTaken_ = false;
+    int pageTurns_ = 0;
 };
 
 }  // namespace replay

@@ -22,6 +22,8 @@ public:
     void onDrawOver() override;
     int onPress(int key) override;
     int onRelease(int key) override;
+    // Arrows and Enter go to the grid's items first; Tab to the buttons.
+    int onNavigationKey(int key) override;
     int onPointerMove() override;
     void onResourcesLoaded() override;
     void onResourcesReleased() override;
@@ -34,6 +36,8 @@ public:
     bool turnByButton(int id);
     // Disabled at the ends, both hidden when everything fits on one page.
     void updatePageButtons();
+    int previousButtonId() const { return previousId_; }
+    int nextButtonId() const { return nextId_; }
 
 protected:
     // Called by the concrete window's constructor once its grid exists:
