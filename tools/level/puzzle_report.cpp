@@ -44,8 +44,9 @@ long filledCells(const game::solver::Grid& grid) {
 
 PuzzleFacts examine(const game::solver::Nonogram& puzzle, game::solver::SolverLimits limits) {
     PuzzleFacts facts;
-    facts.search = game::solver::countSolutions(puzzle, 2, limits);
-    facts.deduction = game::solver::deduce(puzzle);
+    game::solver::SolverBudget budget(limits);
+    facts.search = game::solver::countSolutions(puzzle, 2, budget);
+    facts.deduction = game::solver::deduce(puzzle, budget);
     facts.verdict = facts.search.gaveUp           ? Verdict::NotProven
                     : facts.search.solutions == 0 ? Verdict::NoSolution
                     : facts.search.solutions == 1 ? Verdict::Unique
@@ -68,7 +69,10 @@ std::string verdictText(Verdict verdict) {
 }
 
 std::string gradeText(const game::solver::Grade& grade) {
-    const char* kind = grade.lineSolvable ? "line-solvable" : grade.needsSearch ? "needs guessing" : "needs probing";
+    const char* kind = !grade.settled       ? "not settled within the budget"
+                       : grade.lineSolvable ? "line-solvable"
+                       : grade.needsSearch  ? "needs guessing"
+                                            : "needs probing";
     return "grade " + std::to_string(grade.score) + " (" + kind + ", " + std::to_string(grade.rounds) + " rounds, " +
            std::to_string(grade.probes) + " probes)";
 }

@@ -8,12 +8,13 @@
 
 namespace game::solver {
 
-enum class ProbeOutcome { Solved, Stalled, Contradiction };
+enum class ProbeOutcome { Solved, Stalled, Contradiction, OutOfBudget };
 
 // Line solving and probing until the grid is solved, no probe fixes a cell
-// (stalled) or the grid has no solution. `probes` and `rounds` grow by the
-// cells probed and the rounds of line solving done.
-ProbeOutcome probeToFixedPoint(LinePropagator& propagator, const Nonogram& puzzle, Grid& grid, int& probes,
-                               int& rounds);
+// (stalled), the grid has no solution or the budget runs out (every probe
+// is a step). `probes` and `rounds` grow by the cells probed and the rounds
+// of line solving done.
+ProbeOutcome probeToFixedPoint(LinePropagator& propagator, const Nonogram& puzzle, Grid& grid, int& probes, int& rounds,
+                               SolverBudget& budget);
 
 }  // namespace game::solver

@@ -5,19 +5,26 @@
 
 namespace game::solver {
 
-Deduction deduce(const Nonogram& puzzle) {
+Deduction deduce(const Nonogram& puzzle, SolverBudget& budget) {
     Deduction deduction{puzzle.start, {}};
     Grade& grade = deduction.grade;
-    LinePropagator propagator(puzzle);
-    grade.consistent = propagator.propagate(deduction.grid, grade.rounds);
-    grade.lineSolvable = grade.consistent && isSolved(deduction.grid);
-    if (grade.consistent && !grade.lineSolvable) {
-        const ProbeOutcome outcome = probeToFixedPoint(propagator, puzzle, deduction.grid, grade.probes, grade.rounds);
-        grade.consistent = outcome != ProbeOutcome::Contradiction;
-        grade.needsSearch = outcome == ProbeOutcome::Stalled;
-    }
+    LinePropagator propagator(puzzle, budget);
+    ProbeOutcome outcome = propagator.propagate(deduction.grid, grade.rounds) ? ProbeOutcome::Stalled
+                           : budget.exhausted()                               ? ProbeOutcome::OutOfBudget
+                                                                              : ProbeOutcome::Contradiction;
+    grade.lineSolvable = outcome == ProbeOutcome::Stalled && isSolved(deduction.grid);
+    if (outcome == ProbeOutcome::Stalled && !grade.lineSolvable)
+        outcome = probeToFixedPoint(propagator, puzzle, deduction.grid, grade.probes, grade.rounds, budget);
+    grade.consistent = outcome != ProbeOutcome::Contradiction;
+    grade.needsSearch = outcome == ProbeOutcome::Stalled && !grade.lineSolvable;
+    grade.settled = outcome != ProbeOutcome::OutOfBudget;
     grade.score = grade.rounds + kProbeWeight * grade.probes + (grade.needsSearch ? kSearchWeight : 0);
     return deduction;
+}
+
+Deduction deduce(const Nonogram& puzzle, SolverLimits limits) {
+    SolverBudget budget(limits);
+    return deduce(puzzle, budget);
 }
 
 }  // namespace game::solver

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/puzzle/solver/nonogram.h"
+#include "game/puzzle/solver/solver_budget.h"
 
 namespace game::solver {
 
@@ -17,6 +18,7 @@ struct Grade {
     bool consistent = true;     // false: the clues contradict each other
     bool lineSolvable = false;  // line solving alone finishes the picture
     bool needsSearch = false;   // neither line solving nor probing finishes it
+    bool settled = true;        // false: the budget ran out first and the grade counts what was done
     int rounds = 0;
     int probes = 0;
     int score = 0;  // rounds + kProbeWeight * probes (+ kSearchWeight)
@@ -27,6 +29,8 @@ struct Deduction {
     Grade grade;
 };
 
-Deduction deduce(const Nonogram& puzzle);
+Deduction deduce(const Nonogram& puzzle, SolverLimits limits = {});
+// Spends from a budget shared with other work on the same puzzle.
+Deduction deduce(const Nonogram& puzzle, SolverBudget& budget);
 
 }  // namespace game::solver

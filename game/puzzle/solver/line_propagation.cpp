@@ -5,8 +5,9 @@
 
 namespace game::solver {
 
-LinePropagator::LinePropagator(const Nonogram& puzzle)
+LinePropagator::LinePropagator(const Nonogram& puzzle, SolverBudget& budget)
     : puzzle_(puzzle),
+      budget_(budget),
       rowDirty_(static_cast<size_t>(puzzle.height), 0),
       columnDirty_(static_cast<size_t>(puzzle.width), 0),
       cache_(static_cast<size_t>(std::max(puzzle.width, puzzle.height))) {}
@@ -45,6 +46,8 @@ bool LinePropagator::runRounds(Grid& grid, int& rounds) {
 
 // Solves one line and marks the crossing lines of every cell it fixed.
 bool LinePropagator::solveLine(Grid& grid, bool isRow, int index) {
+    if (!budget_.stillHasTime())
+        return false;
     (isRow ? rowDirty_ : columnDirty_)[index] = 0;
     const int length = isRow ? puzzle_.width : puzzle_.height;
     const int first = isRow ? index * puzzle_.width : index;

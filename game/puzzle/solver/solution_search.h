@@ -20,5 +20,7 @@ struct SearchResult {
 };
 
 SearchResult countSolutions(const Nonogram& puzzle, int limit = 2, SolverLimits limits = {});
+// Spends from a budget shared with other work on the same puzzle.
+SearchResult countSolutions(const Nonogram& puzzle, int limit, SolverBudget& budget);
 
 }  // namespace game::solver

@@ -36,4 +36,8 @@ bool SolverBudget::stillHasTime() {
     return !exhausted_;
 }
 
+double SolverBudget::secondsLeft() const {
+    return std::max(0.0, std::chrono::duration<double>(deadline_ - Clock::now()).count());
+}
+
 }  // namespace game::solver

@@ -3,6 +3,7 @@
 // no input keeps a caller waiting, however its clues are made.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -27,6 +28,8 @@ public:
     // Looks at the clock without counting a step (line solving calls it).
     bool stillHasTime();
     bool exhausted() const { return exhausted_; }
+    double secondsLeft() const;
+    int64_t stepsLeft() const { return std::max<int64_t>(0, limits_.steps - steps_); }
     int64_t steps() const { return steps_; }
 
 private:
