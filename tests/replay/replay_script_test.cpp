@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect error some", "expect error none"}, BadLine{"quit now", "quit"}, BadLine{"solve now", "solve"},
         BadLine{"hint 2", "hint"}, BadLine{"mistakes", "mistakes N"},
         BadLine{"mistakes 0", "not a number from 1 to 1000"}, BadLine{"mistakes two", "not a number from 1"},
-        BadLine{"dismiss Trophy_Get 512", "dismiss NAME X Y"}, BadLine{"measure", "measure memory|records|sources"},
-        BadLine{"measure heat", "not a figure"}, BadLine{"measure memory at start", "measure memory|records|sources"},
+        BadLine{"dismiss Trophy_Get", "dismiss NAME X Y"}, BadLine{"dismiss Trophy_Get one", "not a number from 0"},
+        BadLine{"measure", "measure memory|records|sources"}, BadLine{"measure heat", "not a figure"},
+        BadLine{"measure memory at start", "measure memory|records|sources"},
         BadLine{"expect memory within 10 of start", "expect FIGURE within P% of NAME"},
         BadLine{"expect memory within 150% of start", "not a number from 0 to 100"},
         BadLine{"expect sources at least 1", "expect FIGURE within P% of NAME"},
@@ -151,6 +152,7 @@ struct NamedLine {
     const char* window;
     int pack;
     int target;
+    int frames;
 };
 
 class NamedLines : public ::testing::TestWithParam<NamedLine> {};
@@ -163,14 +165,17 @@ TEST_P(NamedLines, BecomeTheirCommandWithTheDefaultTimeout) {
     EXPECT_EQ(command.text, GetParam().window);
     EXPECT_EQ(command.pack, GetParam().pack);
     EXPECT_EQ(command.target, GetParam().target);
-    EXPECT_EQ(command.frames, GetParam().kind == CommandKind::State ? 0 : kDefaultUntilFrames);
+    EXPECT_EQ(command.frames, GetParam().frames);
+    EXPECT_EQ(command.byControl, GetParam().kind == CommandKind::Dismiss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replay, NamedLines,
-                         ::testing::Values(NamedLine{"state  # for the log", CommandKind::State, "", 0, 0},
-                                           NamedLine{"click-control Title 1", CommandKind::ClickControl, "Title", 0, 1},
-                                           NamedLine{"click-item Levels 17", CommandKind::ClickItem, "Levels", 0, 17},
-                                           NamedLine{"start-level 2 5", CommandKind::StartLevel, "", 2, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Replay, NamedLines,
+    ::testing::Values(NamedLine{"state  # for the log", CommandKind::State, "", 0, 0, 0},
+                      NamedLine{"click-control Title 1", CommandKind::ClickControl, "Title", 0, 1, kDefaultUntilFrames},
+                      NamedLine{"click-item Levels 17", CommandKind::ClickItem, "Levels", 0, 17, kDefaultUntilFrames},
+                      NamedLine{"start-level 2 5", CommandKind::StartLevel, "", 2, 5, kDefaultUntilFrames},
+                      NamedLine{"dismiss Trophy_Get 1", CommandKind::Dismiss, "Trophy_Get", 0, 1, 0}));
 
 TEST(ReplayScript, FiguresAreMeasuredUnderANameAndExpectedAgainstItOrALimit) {
     const ParsedScript script = parseScript(

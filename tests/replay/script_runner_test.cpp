@@ -244,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 1: the grid of the window \"Title\" has 5 items laid out; there is no item 5",
                       kExitExpectation},
         FailingScript{"click-item Title 4\n", "line 1: control 2 of the window \"Title\" is hidden", kExitExpectation},
+        FailingScript{"dismiss Title 9\n", "line 1: the window \"Title\" has no control 9", kExitExpectation},
         FailingScript{"start-level 0 3\n", "line 1: level 3 of pack 0 is locked for this profile", kExitExpectation}));
 
 TEST_F(ScriptRunnerTest, ClickControlWaitsForTheWindowToRestThenClicksTheControlsCentre) {
@@ -299,6 +300,23 @@ TEST_F(ScriptRunnerTest, ClickItemWaitsWhileThePageTurns) {
     target.grid->turning = false;
     runner.frame();
     EXPECT_EQ(target.frames.back(), "move 101,200");
+}
+
+TEST_F(ScriptRunnerTest, DismissByIdClicksTheButtonWhereItIsOnceTheWindowHasSettled) {
+    target.openWindows.insert("Trophy_Get");
+    target.controls[{"Trophy_Get", 1}] = ControlView{{512, 300}, true, true};
+    const ParsedScript script = parseScript("dismiss Trophy_Get 1\n");
+    ScriptRunner runner(script.commands, target);
+    for (int frame = 0; frame < kDismissSettleFrames / 2; ++frame) {
+        runner.frame();
+    }
+    target.controls[{"Trophy_Get", 1}] = ControlView{{512, 494}, true, true};
+    for (int frame = 0; frame < kDismissSettleFrames; ++frame) {
+        target.frames.emplace_back();
+        runner.frame();
+    }
+    EXPECT_EQ(std::count(target.frames.begin(), target.frames.end(), "up1 512,494"), 1)
+        << "the window came in while the click waited";
 }
 
 TEST_F(ScriptRunnerTest, StartLevelChoosesTheLevelOnceTheScreensRestAndHoldsTheScriptUntilItIsPlayed) {

@@ -328,13 +328,19 @@ private:
         return command;
     }
 
+    // dismiss NAME X Y | dismiss NAME ID
     ScriptCommand readDismiss(const LineWords& words) {
-        if (!wordCountIs(words, 4, 4, "dismiss NAME X Y")) {
+        if (!wordCountIs(words, 3, 4, "dismiss NAME X Y\" or \"dismiss NAME ID")) {
             return {};
         }
         ScriptCommand command = commandOf(CommandKind::Dismiss);
         command.text = words[1];
-        command.to = readPoint(words, 2);
+        command.byControl = words.size() == 3;
+        if (command.byControl) {
+            command.target = static_cast<int>(readCount(words[2], 0, kMostId));
+        } else {
+            command.to = readPoint(words, 2);
+        }
         return command;
     }
 

@@ -37,7 +37,7 @@ enum class CommandKind {
     Solve,         // drags along the filled runs of the level being played
     Mistakes,      // amount: wrong fills
     Hint,          // a click on the hint button
-    Dismiss,       // text: window name; to: its button
+    Dismiss,       // text: window name; to: its button, or target: its button's id
     Measure,       // figure; text: the name it is kept under
     ExpectFigure,  // figure; relative: within amount % of text, else at most amount
     Settle,        // amount: live sound sources; frames: the real-time timeout
@@ -65,6 +65,7 @@ struct ScriptCommand {
     bool relative = false;
     int target = 0;
     int pack = 0;
+    bool byControl = false;
 };
 
 struct ParsedScript {

@@ -291,8 +291,17 @@ ScriptRunner::Progress ScriptRunner::advanceDismiss(const ScriptCommand& command
                         std::to_string(kMostDismissals) + " clicks on its button" + openList(),
                     kExitExpectation);
     }
+    if (command.byControl && !target_.control(command.text, command.target)) {
+        return fail(lineLabel(command.line) + ": the window \"" + command.text + "\" has no control " +
+                        std::to_string(command.target),
+                    kExitExpectation);
+    }
     actions_.insert(actions_.end(), kDismissSettleFrames, [](ReplayTarget&) {});
-    planClick(command.to);
+    if (command.byControl) {
+        planControlClick(command.text, command.target);
+    } else {
+        planClick(command.to);
+    }
     actions_.insert(actions_.end(), kDismissSettleFrames, [](ReplayTarget&) {});
     framesLeft_ = kDismissQuietFrames;
     return Progress::Busy;

@@ -84,6 +84,7 @@ private:
     Progress advanceStartLevel(const ScriptCommand& command);
     Progress waitOrFail(const ScriptCommand& command, const std::string& what);
     bool playPlannedAction();
+    void planControlClick(const std::string& window, int id);
     void planPointer(const ScriptCommand& command);
     void planDrag(TAV::TS_POINT from, TAV::TS_POINT to, int button);
     void planKeyCommand(const ScriptCommand& command);

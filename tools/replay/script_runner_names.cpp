@@ -2,6 +2,8 @@
 // window, an item of its paged grid (turning pages with the window's own
 // buttons), a level chosen as the level screen chooses one, and the state
 // line.
+#include <memory>
+
 #include "tools/replay/replay_exit.h"
 #include "tools/replay/script_runner.h"
 
@@ -75,6 +77,20 @@ ScriptRunner::Progress ScriptRunner::clickControl(const ScriptCommand& command, 
     planClick(control->centre);
     playPlannedAction();
     return Progress::Busy;
+}
+
+// A click whose place is read when its move is made: the window may still
+// be coming in when the click is planned.
+void ScriptRunner::planControlClick(const std::string& window, int id) {
+    auto place = std::make_shared<TAV::TS_POINT>();
+    actions_.push_back([window, id, place](ReplayTarget& target) {
+        if (const std::optional<ControlView> control = target.control(window, id)) {
+            *place = control->centre;
+        }
+        target.movePointer(*place);
+    });
+    actions_.push_back([place](ReplayTarget& target) { target.buttonDown(kLeftButton, *place); });
+    actions_.push_back([place](ReplayTarget& target) { target.buttonUp(kLeftButton, *place); });
 }
 
 ScriptRunner::Progress ScriptRunner::advanceClickItem(const ScriptCommand& command) {
