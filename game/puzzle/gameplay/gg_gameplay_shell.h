@@ -1,7 +1,7 @@
 // GG_GAMEPLAY_SHELL: what the gameplay scene needs from the game around it:
 // the profile and the level being played, the edition's switches, windows,
-// the fade out, trophies and saving. The application object implements it;
-// tests use a recording fake.
+// the fade out, trophies and saving. The shell answers it through a small
+// adapter (SceneShell); tests use a recording fake.
 #pragma once
 
 #include <functional>
