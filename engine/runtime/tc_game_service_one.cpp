@@ -19,6 +19,7 @@
 #include "engine/resources/resource_release.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/frame_observer.h"
+#include "engine/runtime/freed_memory.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/log_file_sink.h"
 #include "engine/runtime/message_pump.h"
@@ -48,10 +49,11 @@ constexpr int kUnchangedFramesBeforeRest = 12;
 constexpr uint32_t kRestMs = 100;
 constexpr float kRestSeconds = kRestMs / 1000.0f;
 
-// What the last message pump took, and whether the loop rested since the
-// last frame-timer tick.
+// What the last message pump took, whether the loop rested since the last
+// frame-timer tick, and whether it rests since the screen last changed.
 PumpedMessages lastMessages;
 bool restedSinceTick = false;
+bool screenAtRest = false;
 
 int frameStep(void*) {
     if (tcGAME == nullptr || !tcGAME->running) {
@@ -220,7 +222,14 @@ bool screenIsStill() {
 // afresh: the rest is not a debt of updates and draws to catch up on.
 void restWhileStill() {
     if (!screenIsStill()) {
+        screenAtRest = false;
         return;
+    }
+    if (!screenAtRest) {
+        // What the busy time freed (decoded pictures, loading buffers) goes
+        // back to the system once per still spell.
+        platform::returnFreedMemory();
+        screenAtRest = true;
     }
     platform::current().waitEvent(kRestMs);
     restedSinceTick = true;

@@ -19,6 +19,16 @@ TEST(HeadlessClock, SleepAdvancesTheVirtualClockAcrossThe32BitWrap) {
     EXPECT_FLOAT_EQ(timer.tick(), 0.032f);
 }
 
+TEST(HeadlessClock, WaitingForAMessageMovesTheClockOnlyWhenNoneIsPending) {
+    platform::HeadlessPlatform desktop;
+    EXPECT_FALSE(desktop.waitEvent(100));
+    EXPECT_EQ(desktop.ticks(), 100u);
+    desktop.injectExpose();
+    EXPECT_TRUE(desktop.waitEvent(100));
+    EXPECT_EQ(desktop.ticks(), 100u);
+    EXPECT_EQ(desktop.pendingEvents(), 1u) << "waiting never takes the message";
+}
+
 TEST(HeadlessClock, WallClockIsWhatTheTestSets) {
     platform::HeadlessPlatform desktop;
     EXPECT_EQ(desktop.wallClock(), 0);

@@ -181,5 +181,21 @@ TEST(MessagePumpWithoutInput, WindowEventsStillReachTheirHooks) {
     EXPECT_EQ(desktop->pendingEvents(), 0u);
 }
 
+TEST_F(MessagePumpTest, AnExposureOrAFocusChangeAsksForARepaintAndInputDoesNot) {
+    desktop->injectMouseMove({10, 10});
+    desktop->injectButtonDown(kMouseLeft, {10, 10});
+    const PumpedMessages input = pumpWindowMessages();
+    EXPECT_EQ(input.count, 2);
+    EXPECT_FALSE(input.repaint);
+    for (auto inject : {&platform::HeadlessPlatform::injectExpose, &platform::HeadlessPlatform::injectActivate,
+                        &platform::HeadlessPlatform::injectDeactivate}) {
+        ((*desktop).*inject)();
+        const PumpedMessages pumped = pumpWindowMessages();
+        EXPECT_EQ(pumped.count, 1);
+        EXPECT_TRUE(pumped.repaint);
+    }
+    EXPECT_EQ(pumpWindowMessages().count, 0);
+}
+
 }  // namespace
 }  // namespace TAV::testing
