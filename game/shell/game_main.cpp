@@ -14,6 +14,7 @@
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_game_service_one.h"
 #include "engine/runtime/tc_window.h"
+#include "engine/runtime/user_folder_lock.h"
 #include "game/shell/g_game.h"
 #include "game/shell/g_loader_screen.h"
 #include "game/shell/game_hooks.h"
@@ -39,6 +40,7 @@ constexpr const char* kArchiveRepositories[] = {"data/share/main/other", "data/s
 
 std::unique_ptr<G_LOADER_SCREEN> loader;
 bool loadingFailed = false;
+UserFolderLock userFolderLock;
 
 void loadRepositories() {
     for (const char* path : kPlainRepositories) {
@@ -68,6 +70,26 @@ void openUserLog() {
     }
 }
 
+// A second copy on the same folder would keep its own list of profiles, and
+// whichever saved last would drop the other's players: it stops before it
+// reads any. A lock that cannot be taken at all (a folder that cannot be
+// written) stops nothing: the saves report that folder themselves.
+bool lockUserFolder() {
+    const std::string folder = gGAME->configuration.userFolder();
+    std::string error;
+    if (folder.empty() || userFolderLock.acquire(folder, kLockFileName, error) != UserFolderLockResult::HeldByAnother) {
+        if (!error.empty()) {
+            reportError("Shell: " + error);
+        }
+        return true;
+    }
+    logFatalMessage("Shell: " + error + "; this copy stops so that no player is lost");
+    tcWINDOW->messageBox(kWindowTitle,
+                         "Picture Cross is already running for this user.\n\n"
+                         "Only one copy can keep the players' progress; this one closes.");
+    return false;
+}
+
 int handleStart(void*) {
     tcGAME->updateRateLimit = kRatePerSecond;
     tcGAME->drawRateLimit = kRatePerSecond;
@@ -77,6 +99,9 @@ int handleStart(void*) {
     createGameObjects();
     const bool configured = gGAME->configuration.read() >= 0;
     openUserLog();
+    if (configured && !lockUserFolder()) {
+        return kStartFailed;
+    }
     if (!configured || gGAME->configuration.readResourceList(kArchivePassword) < 0) {
         return kStartFailed;
     }

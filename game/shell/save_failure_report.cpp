@@ -8,6 +8,32 @@
 
 namespace game {
 
+namespace {
+
+// The notice's panel holds about this many characters of its font a line.
+constexpr std::size_t kNoticeLineLength = 72;
+
+// The reason as the notice shows it: the folder has a line of its own, so
+// paths inside the reason are given from it; long reasons break at blanks.
+std::string noticeReason(const std::string& folder, std::string reason) {
+    for (std::size_t at = folder.empty() ? std::string::npos : reason.find(folder); at != std::string::npos;
+         at = reason.find(folder, at)) {
+        reason.erase(at, folder.size());
+    }
+    std::size_t lineStart = 0;
+    for (std::size_t blank = reason.find(' '); blank != std::string::npos; blank = reason.find(' ', blank + 1)) {
+        const std::size_t next = reason.find(' ', blank + 1);
+        const std::size_t wordEnd = next == std::string::npos ? reason.size() : next;
+        if (wordEnd - lineStart > kNoticeLineLength) {
+            reason[blank] = '\n';
+            lineStart = blank + 1;
+        }
+    }
+    return reason;
+}
+
+}  // namespace
+
 void SaveFailureReport::saved() {
     reported_ = false;
     noticeDue_ = false;
@@ -39,7 +65,7 @@ void SaveFailureReport::showNoticeIfDue(TAV::G_WINDOW_MANAGER& windows) {
     }
     noticeDue_ = false;
     if (auto* notice = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(windows.open(kSaveNoticeWindow, false))) {
-        notice->formatMessage(TAV::utf8ToUtf16(folder_), TAV::utf8ToUtf16(reason_));
+        notice->formatMessage(TAV::utf8ToUtf16(folder_), TAV::utf8ToUtf16(noticeReason(folder_, reason_)));
     }
 }
 

@@ -1,6 +1,8 @@
 // A user folder the game cannot write, or a save it cannot replace: the game
-// still starts and plays, says once that progress cannot be saved (with the
-// folder and the reason), and leaves what is there byte for byte.
+// still starts and plays, says once in its log that progress cannot be saved
+// (with the folder and the reason), shows it in its notice window when the
+// save fails and again when a level starts (the walks wait for the notice
+// and click it away), and leaves what is there byte for byte.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -68,7 +70,7 @@ TEST_F(UnwritableUserFolder, FileWhereTheFolderShouldBeIsKeptAndReportedOnce) {
     const std::vector<uint8_t> standing{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'};
     writeFileBytes(gameFolder(), standing);
 
-    const ReplayOutcome outcome = play("win_first_level.txt");
+    const ReplayOutcome outcome = play("save_notice_walk.txt");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(fileBytes(gameFolder()), standing);
     expectOneNotice(outcome, "Not a directory");
@@ -78,7 +80,7 @@ TEST_F(UnwritableUserFolder, FileWhereTheFolderShouldBeIsKeptAndReportedOnce) {
 TEST_F(UnwritableUserFolder, FolderWhereTheSaveShouldBeIsLeftAndReportedOnce) {
     fs::create_directories(gameFolder() / "players.save");
 
-    const ReplayOutcome outcome = play("win_first_level.txt");
+    const ReplayOutcome outcome = play("save_notice_walk.txt");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_TRUE(fs::is_directory(gameFolder() / "players.save"));
     expectOneNotice(outcome, "could not be read");
