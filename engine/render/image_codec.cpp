@@ -2,6 +2,8 @@
 // implementations come from libstb).
 #include "engine/render/image_codec.h"
 
+#include "engine/runtime/whole_file_write.h"
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -109,6 +111,17 @@ std::vector<uint8_t> colorsToRgba(std::span<const TS_COLOR> pixels) {
     return rgba;
 }
 
+namespace {
+
+// stb's writer hands the encoded file over in pieces.
+void appendBytes(void* context, void* data, int length) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
+    const auto* first = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + length);
+}
+
+}  // namespace
+
 int writePng(const std::string& path, TS_POINT size, std::span<const uint8_t> rgbaTopDown) {
     if (size.x <= 0 || size.y <= 0) {
         return -1;
@@ -117,8 +130,16 @@ int writePng(const std::string& path, TS_POINT size, std::span<const uint8_t> rg
     if (rgbaTopDown.size() < needed) {
         return -1;
     }
+    // Encoded in memory, then written beside the file and renamed over it:
+    // stb's own file writer follows links and never checks its writes.
     const int stride = size.x * kBytesPerPixel;
-    return stbi_write_png(path.c_str(), size.x, size.y, kBytesPerPixel, rgbaTopDown.data(), stride) != 0 ? 1 : -1;
+    std::vector<uint8_t> encoded;
+    if (stbi_write_png_to_func(appendBytes, &encoded, size.x, size.y, kBytesPerPixel, rgbaTopDown.data(), stride) ==
+        0) {
+        return -1;
+    }
+    std::string error;
+    return writeWholeFile(path, encoded, error) == WholeFileWrite::Ok ? 1 : -1;
 }
 
 }  // namespace TAV

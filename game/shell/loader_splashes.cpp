@@ -2,13 +2,12 @@
 #include "game/shell/loader_splashes.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "engine/render/tc_render.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/hot_spot.h"
+#include "engine/runtime/regular_file.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/text_parse.h"
 #include "engine/scene/tc_bot_color.h"
@@ -20,10 +19,19 @@ namespace {
 constexpr TAV::TS_COLOR kFadedSplash{0x00FFFFFFu};
 constexpr int kBackdropTextureSize = 2;
 
-// Splash files are plain paths below the resources directory.
+// Far beyond any screen-sized picture; a larger file is not a splash of ours.
+constexpr uintmax_t kMaxSplashBytes = uintmax_t{64} << 20;
+
+// Splash files are plain paths below the resources directory. Empty when the
+// file is not a regular file of a splash's size (a pipe would block the
+// loading screen, a device would never end).
 std::vector<uint8_t> readFileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (TAV::readRegularFile(path, kMaxSplashBytes, bytes, error) != TAV::RegularFileRead::Ok) {
+        bytes.clear();
+    }
+    return bytes;
 }
 
 TAV::TS_POINT gameResolution() {

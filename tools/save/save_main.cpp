@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/player/save_file.h"
+#include "engine/runtime/regular_file.h"
 #include "engine/resources/xml_values.h"
 #include "game/puzzle/records/gg_player.h"
 #include "tools/common/argument_reader.h"
@@ -19,6 +20,9 @@ namespace {
 using namespace TAV;
 
 constexpr const char* kToolName = "picture-cross-save";
+// Several times the XML of the largest save the game reads; a pipe, a device
+// or a larger file is refused before it is read.
+constexpr uintmax_t kMaxProfilesXmlBytes = uintmax_t{256} << 20;
 
 struct ToolOptions {
     std::string command;
@@ -92,8 +96,14 @@ int dump(const ToolOptions& options) {
 }
 
 int restore(const ToolOptions& options) {
+    std::vector<uint8_t> text;
+    std::string readError;
+    if (readRegularFile(options.files[0], kMaxProfilesXmlBytes, text, readError) != RegularFileRead::Ok) {
+        std::fprintf(stderr, "%s: %s\n", kToolName, readError.c_str());
+        return tool::kExitFailed;
+    }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(options.files[0].c_str());
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
         std::fprintf(stderr, "%s: \"%s\": %s at byte %lld\n", kToolName, options.files[0].c_str(), parsed.description(),
                      static_cast<long long>(parsed.offset));
