@@ -267,6 +267,8 @@ void gPages::recount() {
 }
 
 void gPages::layout() {
+    // Every item is placed anew, the lifted one too.
+    keyFocus_ = -1;
     if (itemCount() == 0 || perPage <= 0) {
         return;
     }
@@ -326,6 +328,7 @@ void gPages::onSwipeStarted() {
 }
 
 void gPages::onPageReached(int page) {
+    dropKeyFocus();
     currentPage = page;
     if (pagesDelegate != nullptr) {
         pagesDelegate->onPageChanged(page);

@@ -55,6 +55,14 @@ public:
     void onSwipeStarted() override;
     void onPageReached(int page) override;
 
+    // The keyboard: arrows move a focus over the current page's items (the
+    // focused one lifted a little) and turn the page at its left and right
+    // ends; Enter opens the focused item as a click does. True when taken.
+    bool onKey(int key);
+    // Lowers the focused item again and forgets it.
+    void dropKeyFocus();
+    int keyFocus() const { return keyFocus_; }
+
     int itemCount() const { return static_cast<int>(items.size()); }
     G_PAGES_ITEM* item(int index) const;
 
@@ -84,6 +92,10 @@ private:
     void layout();
     // Sends a message to the current page's items until one answers `stopAt`.
     int sendToCurrentPage(int code, int key, int stopAt, G_PAGES_ITEM** answered);
+    bool moveKeyFocus(int columnStep, int rowStep);
+    void setKeyFocus(int index);
+
+    int keyFocus_ = -1;
 };
 
 }  // namespace TAV

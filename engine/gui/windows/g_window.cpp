@@ -68,6 +68,8 @@ void G_WINDOW::applyAttributes(const WindowAttributes& attributes) {
     delayHide = attributes.delayHide;
     modal = attributes.modal;
     layer = attributes.layer;
+    backControl = attributes.backControl;
+    arrowKeys = attributes.arrowKeys;
 }
 
 void G_WINDOW::readBackground(pugi::xml_node element) {
@@ -180,7 +182,8 @@ int G_WINDOW::onPress(int key) {
         reactToClick(lastEvent->id, false);
     }
     bots.send(kWindowMessagePress, key, 0, 0, nullptr, 0);
-    return result;
+    // A key no control used may move the focus, press or back out.
+    return result == kWindowInputIgnored ? onNavigationKey(key) : result;
 }
 
 int G_WINDOW::onRelease(int key) {

@@ -15,6 +15,7 @@
 
 #include "engine/gui/windows/g_window_callback.h"
 #include "engine/gui/windows/g_window_description.h"
+#include "engine/gui/windows/window_key_focus.h"
 #include "engine/gui/controls/tc_gui_form.h"
 #include "engine/render/g_sprite.h"
 #include "engine/runtime/tc_callback.h"
@@ -81,6 +82,9 @@ public:
     virtual void reserved(int, int) {}
     virtual int onControlEvent(int id) = 0;
     virtual int update();
+    // A key no control used: the focus moves, Enter presses, Escape backs
+    // out (g_window_keys.cpp); kWindowInputIgnored leaves it to the windows below.
+    virtual int onNavigationKey(int key);
 
     // Starts the way in; `immediate` forces the momental way. Nothing while open.
     void show(bool immediate);
@@ -118,6 +122,9 @@ public:
     bool busy = false;
     bool unloadPending = false;
     unsigned int layer = 0;
+    int backControl = kNoBackControl;
+    bool arrowKeys = true;
+    WindowKeyFocus keyFocus;
     float timeShow = kDefaultTransitionTime;
     float timeHide = kDefaultTransitionTime;
     float delayShow = 0.0f;
@@ -150,6 +157,7 @@ private:
     // The form pass's record, stored as the form's and the window's last event.
     int takeEvent(TS_GUI_EVENT* event);
     void reactToClick(int id, bool withSoundAndCallback);
+    int pressBack();
 };
 
 }  // namespace TAV

@@ -95,6 +95,8 @@ WindowAttributes readWindowAttributes(pugi::xml_node description) {
     }
     readTimings(description, attributes);
     attributes.modal = readBool(description.attribute("_modal"), false);
+    attributes.backControl = readInt(description.attribute("_back"), kNoBackControl);
+    attributes.arrowKeys = readBool(description.attribute("_arrowKeys"), true);
     readLayer(description, attributes);
     readPosition(description, attributes);
     return attributes;

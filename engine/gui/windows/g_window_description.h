@@ -34,6 +34,7 @@ enum WindowPositionMode : int {
 
 inline constexpr char kDefaultWindowName[] = "gWidnow";
 inline constexpr float kDefaultTransitionTime = 0.5f;
+inline constexpr int kNoBackControl = -1;
 
 int parseShowType(std::string_view text);
 int parsePositionMode(std::string_view text);
@@ -49,6 +50,10 @@ struct WindowAttributes {
     float delayHide = 0.0f;
     bool modal = false;
     unsigned int layer = 0;
+    int backControl = kNoBackControl;  // "_back": the control Escape presses
+    // "_arrowKeys" false: a bar over a screen's grid, reached by Tab alone,
+    // so that the arrows and Enter reach the grid below.
+    bool arrowKeys = true;
     TS_VECTOR2 position;  // as written; its meaning depends on typePos
 };
 

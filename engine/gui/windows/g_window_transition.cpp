@@ -23,6 +23,7 @@ void G_WINDOW::show(bool immediate) {
         return;
     }
     transitionBots.clear();
+    keyFocus.clear();
     onBeforeShow();
     callIfSet(showBegin);
     closed = false;

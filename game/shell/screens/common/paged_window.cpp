@@ -6,6 +6,7 @@
 #include "engine/gui/controls/tc_gui_button5.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/text_parse.h"
 
 namespace game {
@@ -87,6 +88,17 @@ int PagedWindow::onPress(int key) {
     }
     pages_->onPress(key);
     return result;
+}
+
+int PagedWindow::onNavigationKey(int key) {
+    if (pages_ != nullptr && key != TAV::kKeyTab && pages_->onKey(key)) {
+        keyFocus.drop(*form.root);
+        return TAV::kWindowInputTaken;
+    }
+    if (pages_ != nullptr && key == TAV::kKeyTab) {
+        pages_->dropKeyFocus();
+    }
+    return G_WINDOW::onNavigationKey(key);
 }
 
 int PagedWindow::onRelease(int key) {
