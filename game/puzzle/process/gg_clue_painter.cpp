@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/font_catalogue.h"
+#include "engine/resources/required_attributes.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/hot_spot.h"
@@ -24,11 +25,9 @@ bool withinClueOffset(float pixels) {
 }
 
 bool hasRequiredAttributes(pugi::xml_node node) {
-    for (const char* name : kRequiredAttributes) {
-        if (!node.attribute(name)) {
-            TAV::reportError("Numbers: the painter \"" + std::string(node.name()) + "\" has no \"" + name + "\"");
-            return false;
-        }
+    if (const char* missing = TAV::firstMissingAttribute(node, kRequiredAttributes)) {
+        TAV::reportError("Numbers: the painter \"" + std::string(node.name()) + "\" has no \"" + missing + "\"");
+        return false;
     }
     return true;
 }
