@@ -12,30 +12,29 @@ size=$1
 script=$2
 model=$3
 
-# Screen places (game pixels) of the buttons the run presses.
-readonly play_button="512 424"
+# The buttons the run presses, by window and control id ("click-control");
+# pack and level cards are items of their windows' paged grids.
+readonly play_button="Title 1"
+readonly players_new="Players 5"
+readonly players_ok="Players 8"
+readonly name_box="Players_EditBox 2"
+readonly name_ok="Players_EditBox 3"
+readonly skip_yes="Confirm_Skip_Tutorial 3"
+readonly menu_leave="GP_Menu 3"
+readonly leave_yes="Confirm_Close_Lvl 3"
+readonly finish_next="GP_Finish 1"
+readonly finish_back="GP_Finish 3"
+readonly menu_back="Packs_Menu 5"
+readonly trophy_ok="1"
+readonly chance_restart="Confirm_SecondChance 3"
+readonly chance_buy="Confirm_SecondChance 4"
+readonly chance_give_up="Confirm_SecondChance 5"
+readonly chance_buy_yes="Confirm_SecondChanceBuy 3"
+# Places on the screens that are no window's controls (game pixels): the
+# title's change-player text, the tutorial's skip button, the pause button.
 readonly change_player="512 80"
-readonly players_new="332 559"
-readonly players_ok="692 559"
-readonly name_box="512 344"
-readonly name_ok="412 474"
 readonly skip_tutorial="740 36"
-readonly confirm_yes="412 454"
 readonly pause_button="984 36"
-readonly menu_leave="512 414"
-readonly finish_next="712 634"
-readonly finish_back="312 634"
-readonly menu_back="82 708"
-readonly trophy_ok="512 494"
-readonly chance_restart="322 489"
-readonly chance_buy="512 489"
-readonly chance_give_up="702 489"
-readonly chance_buy_yes="412 489"
-readonly packs_next_page="952 394"
-readonly packs_previous_page="72 394"
-# Level cards: five to a row, three rows a page; pack cards three a page.
-readonly level_origin_x=272 level_origin_y=272 level_step=120 levels_per_row=5 levels_per_page=15
-readonly pack_origin_x=252 pack_y=380 pack_step=260 packs_per_page=3
 # What a win with 0, 1 and 2 mistakes earns at least; a level continued
 # after a second chance counts its mistakes anew, so it earns at least one.
 readonly stars_by_mistakes=(3 2 1)
@@ -46,8 +45,6 @@ level=0
 plays=0
 wins=0
 at_finish=0
-# The packs screen keeps the page it showed last, for every profile.
-packs_page=0
 
 emit() { printf '%s\n' "$*" >>"$script"; }
 note() { printf '%s\n' "$*" >>"$model"; }
@@ -58,7 +55,7 @@ settle() { emit "wait ${1:-1s}"; }
 first_profile() {
     emit "until window Title timeout 30s"
     settle
-    emit "click $play_button"
+    emit "click-control $play_button"
     name_entry "$1"
     emit "until window Packs timeout 10s"
     settle
@@ -68,22 +65,22 @@ first_profile() {
 name_entry() {
     emit "until window Players_EditBox timeout 5s"
     settle
-    emit "click $name_box"
+    emit "click-control $name_box"
     emit "type $1"
-    emit "click $name_ok"
+    emit "click-control $name_ok"
     emit "until window Players_EditBox closed timeout 5s"
     settle
 }
 
 # From the finish window back to the title.
 finish_to_title() {
-    emit "click $finish_back"
+    emit "click-control $finish_back"
     emit "until window Levels timeout 10s"
     settle
-    emit "click $menu_back"
+    emit "click-control $menu_back"
     emit "until window Packs timeout 10s"
     settle
-    emit "click $menu_back"
+    emit "click-control $menu_back"
     emit "until window Title timeout 10s"
     settle
     at_finish=0
@@ -96,12 +93,12 @@ switch_to_new_profile() {
     emit "click $change_player"
     emit "until window Players timeout 5s"
     settle
-    emit "click $players_new"
+    emit "click-control $players_new"
     name_entry "$1"
-    emit "click $players_ok"
+    emit "click-control $players_ok"
     emit "until window Players closed timeout 5s"
     settle
-    emit "click $play_button"
+    emit "click-control $play_button"
     emit "until window Packs timeout 10s"
     settle
     note "profile $1"
@@ -113,33 +110,20 @@ open_pack() {
     leave_finish
     pack=$1
     level=0
-    local page=$((pack / packs_per_page))
-    for ((; packs_page < page; packs_page++)); do
-        emit "click $packs_next_page"
-        settle
-    done
-    for ((; packs_page > page; packs_page--)); do
-        emit "click $packs_previous_page"
-        settle
-    done
-    emit "click $((pack_origin_x + pack_step * (pack % packs_per_page))) $pack_y"
+    emit "click-item Packs $pack"
     emit "until window Levels timeout 10s"
     settle
 }
 
-# The level's card on the first page of the pack's levels.
 open_level() {
-    local place=$((level % levels_per_page))
-    local x=$((level_origin_x + level_step * (place % levels_per_row)))
-    local y=$((level_origin_y + level_step * (place / levels_per_row)))
-    emit "click $x $y"
+    emit "click-item Levels $level"
     emit "until window Levels closed timeout 5s"
     settle
     if ((pack == 0 && level == 0)); then
         emit "click $skip_tutorial"
         emit "until window Confirm_Skip_Tutorial timeout 5s"
         settle 0.5s
-        emit "click $confirm_yes"
+        emit "click-control $skip_yes"
         emit "until window Confirm_Skip_Tutorial closed timeout 5s"
         settle 0.5s
     fi
@@ -181,7 +165,7 @@ finish() {
 
 # Next from the finish window: the next level, or the packs after the last.
 next_level() {
-    emit "click $finish_next"
+    emit "click-control $finish_next"
     emit "until window GP_Finish closed timeout 5s"
     settle 1.5s
     level=$((level + 1))
@@ -205,7 +189,7 @@ lose() {
 
 lose_and_restart() {
     lose
-    emit "click $chance_restart"
+    emit "click-control $chance_restart"
     emit "until window Confirm_SecondChance closed timeout 5s"
     settle
     win 0
@@ -213,10 +197,10 @@ lose_and_restart() {
 
 lose_and_buy_second_chance() {
     lose
-    emit "click $chance_buy"
+    emit "click-control $chance_buy"
     emit "until window Confirm_SecondChanceBuy timeout 5s"
     settle
-    emit "click $chance_buy_yes"
+    emit "click-control $chance_buy_yes"
     emit "until window Confirm_SecondChanceBuy closed timeout 5s"
     settle
     note "bought $second_chance_price"
@@ -225,7 +209,7 @@ lose_and_buy_second_chance() {
 
 lose_and_give_up() {
     lose
-    emit "click $chance_give_up"
+    emit "click-control $chance_give_up"
     emit "until window Levels timeout 10s"
     settle
     open_level
@@ -236,10 +220,10 @@ leave_through_pause_menu() {
     emit "click $pause_button"
     emit "until window GP_Menu timeout 5s"
     settle
-    emit "click $menu_leave"
+    emit "click-control $menu_leave"
     emit "until window Confirm_Close_Lvl timeout 5s"
     settle
-    emit "click $confirm_yes"
+    emit "click-control $leave_yes"
     emit "until window Levels timeout 10s"
     settle
     plays=$((plays + 1))
