@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
 #include "bake_locations.h"
 #include "engine/runtime/zip_archive.h"
 
@@ -68,6 +71,20 @@ std::map<std::string, std::string> bakedDescriptions() {
             descriptions[path].assign(bytes.begin(), bytes.end());
     }
     return descriptions;
+}
+
+void loadRepositoriesLikeTheGame(TAV::TC_REPOSITORY& repository) {
+    repository.loadRepository("");
+    repository.loadRepository("data");
+    for (const std::string& archive : archiveRepositories()) {
+        ASSERT_EQ(repository.loadRepository(archive.c_str(), kArchivePassword), 1) << archive;
+    }
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_string(bakedDescriptions().at("data/share/main/other/resource_list.xml").c_str()));
+    for (pugi::xml_node item : list.document_element().children()) {
+        ASSERT_EQ(repository.loadRepository(item.attribute("value").value()), 1) << item.attribute("value").value();
+    }
+    ASSERT_EQ(repository.loadRepository("data/en"), 1);
 }
 
 }  // namespace game::testing

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/tc_repository.h"
+
 namespace game::testing {
 
 // The repositories the game opens as password-protected archives.
@@ -18,6 +20,11 @@ std::filesystem::path bakedResources();
 // Every file of the tree by its path relative to Resources; an archive's
 // entries appear as "ARCHIVE/ENTRY", read with the archive password.
 std::map<std::string, std::vector<uint8_t>> bakedFiles(const std::filesystem::path& resources);
+
+// The start-up order of the game's repositories: main, "data", the archives
+// (with the archive password), the resource list, English. Needs the file
+// system created over the baked tree's parent; fails the calling test.
+void loadRepositoriesLikeTheGame(TAV::TC_REPOSITORY& repository);
 
 // The same, only the ".xml" files, as text.
 std::map<std::string, std::string> bakedDescriptions();

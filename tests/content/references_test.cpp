@@ -38,28 +38,12 @@ protected:
     void SetUp() override {
         previousDirectory_ = fs::current_path();
         TAV::TC_FILE_SYSTEM::createAt(bakedResources().parent_path().string());
-        loadLikeTheGame();
+        loadRepositoriesLikeTheGame(repository_);
     }
     void TearDown() override {
         repository_.clear();
         TAV::TC_FILE_SYSTEM::destroy();
         fs::current_path(previousDirectory_);
-    }
-
-    // The start-up order: main, "data", the archives, the resource list, English.
-    void loadLikeTheGame() {
-        repository_.loadRepository("");
-        repository_.loadRepository("data");
-        for (const std::string& archive : archiveRepositories()) {
-            ASSERT_EQ(repository_.loadRepository(archive.c_str(), kArchivePassword), 1) << archive;
-        }
-        pugi::xml_document list;
-        ASSERT_TRUE(list.load_string(bakedDescriptions().at("data/share/main/other/resource_list.xml").c_str()));
-        for (pugi::xml_node item : list.document_element().children()) {
-            ASSERT_EQ(repository_.loadRepository(item.attribute("value").value()), 1)
-                << item.attribute("value").value();
-        }
-        ASSERT_EQ(repository_.loadRepository("data/en"), 1);
     }
 
     bool resolves(const std::string& name) {

@@ -25,6 +25,12 @@ constexpr const char* kDigitsFont = R"(<font><common lineHeight="12"/><chars>
   <char id="51" x="0" y="0" width="8" height="12" xoffset="0" yoffset="0" xadvance="9"/>
 </chars></font>)";
 
+// The small size: narrower digits.
+constexpr const char* kSmallDigitsFont = R"(<font><common lineHeight="8"/><chars>
+  <char id="48" x="0" y="0" width="5" height="7" xoffset="0" yoffset="1" xadvance="6"/>
+  <char id="49" x="0" y="0" width="5" height="7" xoffset="0" yoffset="1" xadvance="6"/>
+</chars></font>)";
+
 class CluePainter : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -202,6 +208,81 @@ TEST_F(CluePainterDrawing, PainterWithoutFontOrLinesDrawsNothing) {
     painter.font = nullptr;
     painter.Draw();
     EXPECT_TRUE(painter.strikes.empty());
+}
+
+bool overlapsOrTouches(const ClueBox& a, const ClueBox& b, float gap) {
+    return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
+}
+
+// "11 1" with digits 8 wide: at the interval's fixed step of 12 the two
+// numbers' glyphs overlapped; they now keep half a digit (4) apart.
+TEST_F(CluePainterDrawing, RowNumbersKeepTheGapWhateverTheirWidth) {
+    TestBoard board({"###########.#.###"});
+    GG_CLUE_PAINTER painter(kPainterRows);
+    ASSERT_TRUE(painter.Load(look.document_element(), 0, 20, 1, 1));
+    painter.SetLines(&board.board.rowClues, {200.0f, 50.0f});
+    painter.font = &font;
+    ASSERT_EQ(board.rowLengths(0), (std::vector<int>{11, 1, 3}));
+    const ClueBox eleven = painter.NumberBoxAt(0, 0);
+    const ClueBox one = painter.NumberBoxAt(0, 1);
+    const ClueBox three = painter.NumberBoxAt(0, 2);
+    EXPECT_FLOAT_EQ(eleven.width(), 17.0f);
+    EXPECT_FLOAT_EQ(one.left - eleven.right, 4.0f);
+    EXPECT_FLOAT_EQ(three.left - one.right, 4.0f) << "one-digit numbers keep the interval's step";
+    EXPECT_FLOAT_EQ(painter.CluePosition(0, 2).x - painter.CluePosition(0, 1).x, 12.0f);
+    EXPECT_FLOAT_EQ(painter.CluePosition(0, 2).x, 200.0f - 20.0f) << "the nearest number stays \"shift_first\" out";
+    EXPECT_EQ(painter.Depth(), static_cast<int>(200.0f - eleven.left) + 12 - 4);
+}
+
+// Columns 14 pixels wide: a one-digit number (8) keeps the gap (4) in the
+// clue font; "11" (17) would touch its neighbours and takes the small one,
+// as does "10" in the third column.
+TEST_F(CluePainterDrawing, ColumnNumbersTooWideForTheirColumnAreDrawnSmaller) {
+    TestBoard board({"#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.."});
+    GG_CLUE_PAINTER painter(kPainterColumns);
+    ASSERT_TRUE(painter.Load(look.document_element(), 0, 14, 3, 3));
+    painter.SetLines(&board.board.colClues, {100.0f, 200.0f});
+    painter.font = &font;
+    EXPECT_EQ(painter.FontFor(0, 0), &font) << "without a small font every number takes the clue font";
+    TAV::TC_FONT small;
+    pugi::xml_document table;
+    ASSERT_TRUE(table.load_string(kSmallDigitsFont));
+    ASSERT_EQ(small.create(table.child("font"), device.defaultTexture(), 0), 1);
+    painter.smallFont = &small;
+    EXPECT_EQ(painter.FontFor(0, 0), &small);
+    EXPECT_EQ(painter.FontFor(2, 0), &small);
+    EXPECT_EQ(painter.FontFor(1, 0), &font) << "the empty column's 0";
+    const ClueBox eleven = painter.NumberBoxAt(0, 0);
+    const ClueBox zero = painter.NumberBoxAt(1, 0);
+    EXPECT_FALSE(overlapsOrTouches(eleven, zero, 4.0f));
+    // "shift_first" moves the columns 20 along.
+    EXPECT_NEAR((eleven.left + eleven.right) * 0.5f, 100.0f + 20.0f + 7.0f, 0.5f) << "centred in its column";
+}
+
+// The boxes the layout measures are the glyphs the device receives.
+TEST_F(CluePainterDrawing, NumberBoxesAreTheDrawnGlyphs) {
+    TestBoard board({"###########.#"});
+    GG_CLUE_PAINTER painter(kPainterRows);
+    ASSERT_TRUE(painter.Load(look.document_element(), 0, 20, 1, 1));
+    painter.SetLines(&board.board.rowClues, {200.0f, 50.0f});
+    painter.font = &font;
+    ASSERT_EQ(device.beginFrame(), 1);
+    painter.Draw();
+    device.endFrame();
+    std::vector<float> lefts;
+    std::vector<float> rights;
+    for (const auto& batch : device.batches()) {
+        for (size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4) {
+            lefts.push_back(batch.vertices[quad].position.x);
+            rights.push_back(batch.vertices[quad + 2].position.x);
+        }
+    }
+    // Drawn last clue first: "1", then the two glyphs of "11".
+    ASSERT_EQ(lefts.size(), 3u);
+    EXPECT_FLOAT_EQ(lefts[0], painter.NumberBoxAt(0, 1).left);
+    EXPECT_FLOAT_EQ(rights[0], painter.NumberBoxAt(0, 1).right);
+    EXPECT_FLOAT_EQ(lefts[1], painter.NumberBoxAt(0, 0).left);
+    EXPECT_FLOAT_EQ(rights[2], painter.NumberBoxAt(0, 0).right);
 }
 
 }  // namespace

@@ -84,12 +84,15 @@ TEST_F(Selection, ReleaseOutsideTheBoardAppliesUpToTheLastCellInside) {
     EXPECT_EQ(shownRow(1), "?...??");
 }
 
-TEST_F(Selection, DragBeyondTheGridIsClampedToItsLastCell) {
+TEST_F(Selection, DragToTheBoardsEdgeIsClampedToItsLastCell) {
     ASSERT_TRUE(load({kSixBySix, "4 4", "0 0"}));
-    // Two blocks of 4 make the board 80 pixels wide for a grid of 60.
+    // A short last block of 2: the board ends at its last cell, 60 pixels.
+    EXPECT_EQ(settings.boardSize.x, 60);
     press(0, 3);
+    process.OnMouseMove({60.0f, 5.0f});
+    EXPECT_EQ(counters.hoverCol, 5) << "the edge itself is the last cell";
     process.OnMouseMove({65.0f, 5.0f});
-    EXPECT_EQ(counters.hoverCol, 5);
+    EXPECT_EQ(counters.hoverCol, 5) << "past the edge the last cell stays";
     release();
     EXPECT_EQ(shownRow(0), "???...");
 }

@@ -78,10 +78,24 @@ TEST(LevelDocumentWriteTest, AWrittenLevelReadsBackAsDrawn) {
     std::string error;
     ASSERT_TRUE(puzzles::parsePuzzleSource("title: pz_bar\n-#.\n###\n...\n", "bar.txt", level.source, error));
     puzzles::LoadedPuzzle loaded;
-    ASSERT_TRUE(puzzles::parseLevelDocument(bake::levelDocument(level), "01.xml", loaded, error)) << error;
+    std::string document;
+    ASSERT_TRUE(bake::levelDocument(level, document, error)) << error;
+    ASSERT_TRUE(puzzles::parseLevelDocument(document, "01.xml", loaded, error)) << error;
     EXPECT_EQ(*loaded.drawing, level.source.solution);
     EXPECT_EQ(bake::levelFileName(0), "01.xml");
     EXPECT_EQ(bake::levelFileName(29), "30.xml");
+}
+
+TEST(LevelDocumentWriteTest, ABoardTooWideToReadIsRefusedNamingItsFile) {
+    bake::PlannedLevel level;
+    level.sourceName = "wide.txt";
+    std::string error;
+    ASSERT_TRUE(
+        puzzles::parsePuzzleSource("title: pz_bar\n" + std::string(60, '#') + "\n", "wide.txt", level.source, error));
+    std::string document;
+    EXPECT_FALSE(bake::levelDocument(level, document, error));
+    EXPECT_NE(error.find("wide.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find("do not fit"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -19,8 +19,11 @@ constexpr char32_t kLastLatin1 = 0xFF;
 constexpr std::u32string_view kSymbols =
     U"\u2013\u2014\u2018\u2019\u201A\u201C\u201D\u201E\u2026\u2022\u20AC\u2605\u2606\u2665\u2713\u00D7\u2190\u2192";
 
-const std::array<FontRecipe, 5> kFonts{{
+// "clue_small" is the clue font's smaller size, for clue numbers too wide
+// for their column or too tall for their row at the board's cell size.
+const std::array<FontRecipe, 6> kFonts{{
     {"clue", Face::SansBold, 18, 0},
+    {"clue_small", Face::SansBold, 12, 0},
     {"small", Face::Sans, 14, 0},
     {"body", Face::Sans, 18, 0},
     {"button", Face::SansBold, 22, 1},

@@ -145,14 +145,18 @@ void drawSelectionMarks(ResourceTree& tree) {
     addGameplayPicture(tree, "selection_no.png", cross);
 }
 
-// A pen stroke drawn through a clue number.
+// A thin pen stroke through a clue number: with the number's lighter
+// struck colour it marks the clue done and still lets a thin "1" be read.
 void drawClueStrike(ResourceTree& tree) {
+    constexpr double kStrikeWidth = 1.25;
+    constexpr double kStrikeInset = 8;
     drawFrameStrip(tree, "gp_clue_strike.png", kStrikeSize, kCellFrames, [](cairo_t* cr, int frame) {
         const double share = static_cast<double>(frame + 1) / kCellFrames;
-        setColour(cr, palette::kInkSoft, 0.85);
-        cairo_set_line_width(cr, 2.5);
+        setColour(cr, palette::kInkSoft, 0.75);
+        cairo_set_line_width(cr, kStrikeWidth);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        crossStroke(cr, 5, kStrikeSize - 6, kStrikeSize - 5, 6, share);
+        crossStroke(cr, kStrikeInset, kStrikeSize - kStrikeInset - 2, kStrikeSize - kStrikeInset, kStrikeInset + 2,
+                    share);
     });
 }
 

@@ -40,7 +40,11 @@ bool bakePuzzles(ResourceTree& tree, const std::filesystem::path& assets, std::s
     }
     for (const PackPlan& pack : packs) {
         for (size_t index = 0; index < pack.levels.size(); ++index) {
-            tree.addText(levelFolder(pack.id) + "/" + levelFileName(index), levelDocument(pack.levels[index]));
+            std::string document;
+            if (!levelDocument(pack.levels[index], document, error)) {
+                return false;
+            }
+            tree.addText(levelFolder(pack.id) + "/" + levelFileName(index), document);
         }
     }
     tree.addText(kPacksDescriptionFile, packsDescriptionDocument(packs));

@@ -56,18 +56,7 @@ void addSceneBackground(pugi::xml_node pack) {
     sprite.append_child("SIZE").text().set(pair(puzzles::kScreenWidth, puzzles::kScreenHeight).c_str());
 }
 
-int longestClue(const std::vector<game::solver::Clue>& clues) {
-    size_t longest = 1;  // an empty line still shows its 0
-    for (const auto& clue : clues)
-        longest = std::max(longest, clue.size());
-    return static_cast<int>(longest);
-}
-
-void addSettings(pugi::xml_node level, const puzzles::PuzzleSource& source) {
-    const auto puzzle = game::solver::nonogramFromSolution(source.width, source.height, source.solution);
-    const int filled = static_cast<int>(std::count(source.solution.begin(), source.solution.end(), Cell::Filled));
-    const puzzles::LevelLayout layout = puzzles::chooseLayout(source.width, source.height, longestClue(puzzle.rowClues),
-                                                              longestClue(puzzle.columnClues), filled);
+void addSettings(pugi::xml_node level, const puzzles::PuzzleSource& source, const puzzles::LevelLayout& layout) {
     pugi::xml_node settings = level.append_child("settings");
     settings.append_attribute("elSize").set_value(pair(layout.cellSize, layout.cellSize).c_str());
     settings.append_attribute("grid").set_value(pair(source.width, source.height).c_str());
@@ -130,16 +119,26 @@ std::string levelFolder(int packId) {
     return kLevelFolder + std::to_string(packId);
 }
 
-std::string levelDocument(const PlannedLevel& level) {
+bool levelDocument(const PlannedLevel& level, std::string& text, std::string& error) {
+    const puzzles::PuzzleSource& source = level.source;
+    const auto puzzle = game::solver::nonogramFromSolution(source.width, source.height, source.solution);
+    const int filled = static_cast<int>(std::count(source.solution.begin(), source.solution.end(), Cell::Filled));
+    const puzzles::LevelLayout layout =
+        puzzles::chooseLayout(source.width, source.height, puzzle.rowClues, puzzle.columnClues, filled);
+    if (!layout.fits) {
+        error = "Puzzles: \"" + level.sourceName + "\": " + puzzles::layoutRefusal(source.width, source.height);
+        return false;
+    }
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("level");
-    root.append_attribute("title").set_value(level.source.title.c_str());
-    addSettings(root, level.source);
+    root.append_attribute("title").set_value(source.title.c_str());
+    addSettings(root, source, layout);
     pugi::xml_node cells = root.append_child("gElements");
-    for (const Cell cell : level.source.solution) {
+    for (const Cell cell : source.solution) {
         cells.append_child("e").append_attribute("type").set_value(typeOf(cell));
     }
-    return documentText(document);
+    text = documentText(document);
+    return true;
 }
 
 std::string packsDescriptionDocument(const std::vector<PackPlan>& packs) {

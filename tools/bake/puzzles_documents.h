@@ -20,7 +20,9 @@ std::string levelFileName(size_t index);
 // The resource folder of a pack's level files, "data/share/levels/pack<N>".
 std::string levelFolder(int packId);
 
-std::string levelDocument(const PlannedLevel& level);
+// The level file; false with a message naming the puzzle when its board and
+// clue numbers fit the screen at no readable size.
+bool levelDocument(const PlannedLevel& level, std::string& document, std::string& error);
 std::string packsDescriptionDocument(const std::vector<PackPlan>& packs);
 std::string templatePlayerDocument(const std::vector<PackPlan>& packs);
 

@@ -55,6 +55,8 @@ bool GG_AMBIENT::SetUp(std::string_view resourceName, const GG_LEVEL_SETTINGS& s
         frame->loadFromXml(border);
     }
     blocks_ = settings.blocks;
+    blockCells_ = settings.block;
+    grid_ = settings.grid;
     corner_ = settings.corner;
     shiftBlock_ = settings.shiftBlock;
     boardSize_ = settings.boardSize;
@@ -63,6 +65,7 @@ bool GG_AMBIENT::SetUp(std::string_view resourceName, const GG_LEVEL_SETTINGS& s
         blockPicture = std::make_unique<G_SPRITE>(*settings.blockSprite);
         blockPicture->ownTransform();
         blockPicture->setSpriteHotSpot(kHotSpotUpperLeft);
+        fullBlock_ = {blockPicture->width(), blockPicture->height()};
     }
     if (frame) {
         frame->transform().setPosition(corner_.x + static_cast<float>(boardSize_.x) * 0.5f,
@@ -148,8 +151,16 @@ TAV::TS_VECTOR2 GG_AMBIENT::BlockOrigin(int blockColumn, int blockRow) const {
     const auto along = [](float corner, int index, float pictureSide, int shift) {
         return corner + static_cast<float>(index) * pictureSide - static_cast<float>(shift * (1 + index));
     };
-    return {along(corner_.x, blockColumn, blockPicture->width(), shiftBlock_.x),
-            along(corner_.y, blockRow, blockPicture->height(), shiftBlock_.y)};
+    return {along(corner_.x, blockColumn, fullBlock_.x, shiftBlock_.x),
+            along(corner_.y, blockRow, fullBlock_.y, shiftBlock_.y)};
+}
+
+TAV::TS_VECTOR2 GG_AMBIENT::BlockShare(int blockColumn, int blockRow) const {
+    const auto share = [](int index, int cells, int blockSide) {
+        const int shown = std::clamp(cells - index * blockSide, 0, blockSide);
+        return static_cast<float>(shown) / static_cast<float>(std::max(blockSide, 1));
+    };
+    return {share(blockColumn, grid_.x, blockCells_.x), share(blockRow, grid_.y, blockCells_.y)};
 }
 
 void GG_AMBIENT::DrawBlocks() {
@@ -159,7 +170,10 @@ void GG_AMBIENT::DrawBlocks() {
     for (int i = 0; i < blocks_.x; ++i) {
         for (int j = 0; j < blocks_.y; ++j) {
             const TAV::TS_VECTOR2 origin = BlockOrigin(i, j);
+            const TAV::TS_VECTOR2 share = BlockShare(i, j);
             blockPicture->transform()->setPosition(origin.x, origin.y);
+            blockPicture->setSize(fullBlock_.x * share.x, fullBlock_.y * share.y);
+            blockPicture->setQuadCoordinates(TextureRegion{0.0f, 0.0f, share.x, share.y});
             blockPicture->draw();
         }
     }

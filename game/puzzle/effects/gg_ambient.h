@@ -31,6 +31,10 @@ public:
     // Upper-left corner of a block's picture: the corner of the block's
     // first cell.
     TAV::TS_VECTOR2 BlockOrigin(int blockColumn, int blockRow) const;
+    // The share of a full block's picture the block shows: less than 1 for
+    // the last block of a side that is not a whole number of blocks, whose
+    // paper ends at its last cell.
+    TAV::TS_VECTOR2 BlockShare(int blockColumn, int blockRow) const;
     void DrawBlocks();
     void DrawBands();
     void DrawFrame();
@@ -52,6 +56,9 @@ private:
     void FitFrame();
 
     TAV::TS_POINT blocks_;
+    TAV::TS_POINT blockCells_;
+    TAV::TS_POINT grid_;
+    TAV::TS_VECTOR2 fullBlock_;
     TAV::TS_VECTOR2 corner_;
     TAV::TS_POINT shiftBlock_;
     TAV::TS_POINT boardSize_;

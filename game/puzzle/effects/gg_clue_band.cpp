@@ -29,7 +29,9 @@ std::vector<RulingMark> RulingMarks(const BandRuling& ruling) {
     std::vector<RulingMark> marks;
     float offset = 0.0f;
     for (int line = 0; line <= ruling.lineCount; ++line) {
-        if (line == 0 || (ruling.groupSize > 0 && line % ruling.groupSize == 0)) {
+        // The board's last line is its edge, ruled as a block's even when
+        // the last block is short.
+        if (line == 0 || line == ruling.lineCount || (ruling.groupSize > 0 && line % ruling.groupSize == 0)) {
             marks.push_back({offset - ruling.halfGap, true});
             offset += -2.0f * ruling.halfGap + ruling.lineStep;
         } else {

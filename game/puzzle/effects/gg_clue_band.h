@@ -54,8 +54,9 @@ private:
     void ApplySize();
 };
 
-// The rulings of a band in drawing order: block rulings on the first line
-// and every group boundary, centred in the block gap; thin ones between.
+// The rulings of a band in drawing order: block rulings on the first and
+// last line and every group boundary, centred in the block gap; thin ones
+// between.
 std::vector<RulingMark> RulingMarks(const BandRuling& ruling);
 
 // Stretches a picture to (width, height) and repeats its texture over that

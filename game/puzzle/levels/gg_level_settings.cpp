@@ -46,9 +46,9 @@ int blocksAlong(int cells, int blockCells) {
     return (cells + blockCells - 1) / blockCells;
 }
 
-int boardLength(int blocks, int blockCells, float cellSize, int shift) {
-    return static_cast<int>(static_cast<float>(blocks) * (static_cast<float>(blockCells) * cellSize) -
-                            static_cast<float>((blocks + 1) * shift));
+// The board ends at its last cell: a last block with fewer cells is shorter.
+int boardLength(int cells, int blocks, float cellSize, int shift) {
+    return static_cast<int>(static_cast<float>(cells) * cellSize - static_cast<float>((blocks + 1) * shift));
 }
 
 std::unique_ptr<TAV::G_SPRITE> readSprite(pugi::xml_node settings, const char* name) {
@@ -133,8 +133,8 @@ bool checkSizes(const GG_LEVEL_SETTINGS& read, std::string_view levelName) {
 
 void layOut(GG_LEVEL_SETTINGS& read) {
     read.blocks = {blocksAlong(read.grid.x, read.block.x), blocksAlong(read.grid.y, read.block.y)};
-    read.boardSize = {boardLength(read.blocks.x, read.block.x, read.elSize.x, read.shiftBlock.x),
-                      boardLength(read.blocks.y, read.block.y, read.elSize.y, read.shiftBlock.y)};
+    read.boardSize = {boardLength(read.grid.x, read.blocks.x, read.elSize.x, read.shiftBlock.x),
+                      boardLength(read.grid.y, read.blocks.y, read.elSize.y, read.shiftBlock.y)};
     read.corner = {read.position.x - static_cast<float>(read.boardSize.x) * 0.5f,
                    read.position.y - static_cast<float>(read.boardSize.y) * 0.5f};
 }

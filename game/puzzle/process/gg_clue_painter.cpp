@@ -54,7 +54,11 @@ bool GG_CLUE_PAINTER::Load(pugi::xml_node node, int groupShiftAcross, int lineSt
                          std::to_string(kLargestClueOffset) + " pixels away (\"interval\" or \"shift_first\")");
         return false;
     }
+    smallFontName = TAV::readText(node.attribute("font_small"));
     strikeTemplate.loadFromXml(node);
+    if (TAV::fontCatalogue != nullptr) {
+        FindFonts(*TAV::fontCatalogue);
+    }
     groupShift = groupShiftAcross;
     lineStep = lineStepAcross;
     lineCount = lineCountAcross;
@@ -68,8 +72,13 @@ void GG_CLUE_PAINTER::SetLines(const std::vector<GG_CLUE_LINE>* clueLines, TAV::
     strikes.clear();
 }
 
-void GG_CLUE_PAINTER::LoadResources(const TAV::FontCatalogue& fonts) {
+void GG_CLUE_PAINTER::FindFonts(const TAV::FontCatalogue& fonts) {
     font = fonts.find(fontName);
+    smallFont = smallFontName.empty() ? nullptr : fonts.find(smallFontName);
+}
+
+void GG_CLUE_PAINTER::LoadResources(const TAV::FontCatalogue& fonts) {
+    FindFonts(fonts);
     strikeTemplate.bindTexture();
     for (auto& strike : strikes) {
         strike->bindTexture();
@@ -78,6 +87,7 @@ void GG_CLUE_PAINTER::LoadResources(const TAV::FontCatalogue& fonts) {
 
 void GG_CLUE_PAINTER::ReleaseResources() {
     font = nullptr;
+    smallFont = nullptr;
     strikeTemplate.unbindTexture();
     for (auto& strike : strikes) {
         strike->unbindTexture();
@@ -90,21 +100,74 @@ void GG_CLUE_PAINTER::Update() {
     }
 }
 
+int GG_CLUE_PAINTER::LineLength(int line) const {
+    return static_cast<int>((*lines)[static_cast<size_t>(line)].size());
+}
+
+int GG_CLUE_PAINTER::ClueLength(int line, int index) const {
+    return (*lines)[static_cast<size_t>(line)][static_cast<size_t>(index)]->length;
+}
+
+const TAV::TC_FONT* GG_CLUE_PAINTER::FontFor(int line, int index) const {
+    if (font == nullptr || smallFont == nullptr) {
+        return font;
+    }
+    // Row numbers all share the digits' height; column numbers differ in width.
+    const float across = mode == kPainterRows ? DigitHeight(*font) : NumberBox(*font, ClueLength(line, index)).width();
+    return across + NumberGap(*font) <= static_cast<float>(lineStep) ? font : smallFont;
+}
+
+float GG_CLUE_PAINTER::RowClueX(int line, int index) const {
+    const int count = LineLength(line);
+    const float nearest = origin.x - shiftFirst.x;
+    if (font == nullptr) {
+        return nearest - static_cast<float>(interval * (count - 1 - index));
+    }
+    // The nearest number's near edge stays where a one-digit number's is;
+    // each further number keeps the gap, or the interval's spacing between
+    // one-digit numbers when that is wider.
+    float edge = nearest + DigitWidth(*FontFor(line, count - 1)) * 0.5f;
+    float x = nearest;
+    for (int k = count - 1; k >= index; --k) {
+        const TAV::TC_FONT& numberFont = *FontFor(line, k);
+        const ClueBox box = NumberBox(numberFont, ClueLength(line, k));
+        x = edge - box.right;
+        const float spacing = std::max(NumberGap(numberFont), static_cast<float>(interval) - DigitWidth(numberFont));
+        edge = x + box.left - spacing;
+    }
+    return x;
+}
+
 TAV::TS_VECTOR2 GG_CLUE_PAINTER::CluePosition(int line, int index) const {
-    const int clueCount = static_cast<int>((*lines)[static_cast<size_t>(line)].size());
     const bool rows = mode == kPainterRows;
     const float alongFirst = rows ? shiftFirst.y : shiftFirst.x;
-    const float acrossFirst = rows ? shiftFirst.x : shiftFirst.y;
     // Centred on its line, as the cells are, whatever the level's cell size,
     // so one look serves every level; lines follow the block gaps with one
     // group shift per started block.
     const float lineCentre = static_cast<float>(lineStep) * (static_cast<float>(line) + 0.5f);
     const float along = (rows ? origin.y : origin.x) + lineCentre + alongFirst -
                         static_cast<float>(groupShift * (line / groupSize + 1));
+    if (rows) {
+        return {RowClueX(line, index), along};
+    }
     // The last clue sits nearest the grid; earlier ones extend outwards.
-    const float across =
-        (rows ? origin.x : origin.y) - acrossFirst - static_cast<float>(interval * (clueCount - 1 - index));
-    return rows ? TAV::TS_VECTOR2{across, along} : TAV::TS_VECTOR2{along, across};
+    const float across = origin.y - shiftFirst.y - static_cast<float>(interval * (LineLength(line) - 1 - index));
+    // The font centres narrow text on its glyphs' summed widths; the number's
+    // drawn glyphs are centred on the column instead.
+    const TAV::TC_FONT* numberFont = FontFor(line, index);
+    if (numberFont == nullptr) {
+        return {along, across};
+    }
+    const ClueBox box = NumberBox(*numberFont, ClueLength(line, index));
+    return {along - (box.left + box.right) * 0.5f, across};
+}
+
+ClueBox GG_CLUE_PAINTER::NumberBoxAt(int line, int index) const {
+    const TAV::TC_FONT* numberFont = FontFor(line, index);
+    if (numberFont == nullptr) {
+        return {};
+    }
+    return NumberBox(*numberFont, ClueLength(line, index)).movedBy(CluePosition(line, index));
 }
 
 int GG_CLUE_PAINTER::Depth() const {
@@ -115,33 +178,50 @@ int GG_CLUE_PAINTER::Depth() const {
         }
     }
     const float acrossFirst = mode == kPainterRows ? shiftFirst.x : shiftFirst.y;
-    return static_cast<int>(acrossFirst) + interval * static_cast<int>(longest);
+    const int uniformDepth = static_cast<int>(acrossFirst) + interval * static_cast<int>(longest);
+    if (mode != kPainterRows || font == nullptr || lines == nullptr) {
+        return uniformDepth;
+    }
+    float deepest = 0.0f;
+    for (int line = 0; line < static_cast<int>(lines->size()); ++line) {
+        if (LineLength(line) == 0) {
+            continue;
+        }
+        const float reach = origin.x - NumberBoxAt(line, 0).left;
+        deepest = std::max(deepest, reach + static_cast<float>(interval) - DigitWidth(*FontFor(line, 0)) * 0.5f);
+    }
+    return static_cast<int>(std::ceil(deepest));
 }
 
 void GG_CLUE_PAINTER::Draw() {
     if (font == nullptr || lines == nullptr || groupSize <= 0) {
         return;
     }
-    const int previousAlignment = font->alignment();
-    font->setAlignment(TAV::kHotSpotCenter);
+    TAV::TC_FONT* const fonts[] = {font, smallFont != nullptr ? smallFont : font};
+    const int previousAlignments[] = {fonts[0]->alignment(), fonts[1]->alignment()};
     const int count = std::min(lineCount, static_cast<int>(lines->size()));
     for (int line = 0; line < count; ++line) {
         const GG_CLUE_LINE& clues = (*lines)[static_cast<size_t>(line)];
         for (int index = static_cast<int>(clues.size()) - 1; index >= 0; --index) {
             GG_CLUE& clue = *clues[static_cast<size_t>(index)];
             const TAV::TS_VECTOR2 at = CluePosition(line, index);
-            font->setColor(clue.struck != 0 ? crossColor : color);
+            TAV::TC_FONT& numberFont = FontFor(line, index) == font ? *fonts[0] : *fonts[1];
+            numberFont.setAlignment(TAV::kHotSpotCenter);
+            numberFont.setColor(clue.struck != 0 ? crossColor : color);
             // Narrow text centred on a point has its top a whole line above
             // it; half a line down puts the number's middle on its line, where
             // the cells and the strike are centred.
-            font->drawNarrowText(at.x, at.y + static_cast<float>(font->lineHeight()) * 0.5f, "%i", clue.length);
+            numberFont.drawNarrowText(at.x, at.y + static_cast<float>(numberFont.lineHeight()) * 0.5f, "%i",
+                                      clue.length);
             if (clue.strikePending != 0) {
                 StartStrike(clue, at);
             }
         }
     }
-    font->setColor(color);
-    font->setAlignment(previousAlignment);
+    for (int which = 1; which >= 0; --which) {
+        fonts[which]->setColor(color);
+        fonts[which]->setAlignment(previousAlignments[which]);
+    }
 }
 
 void GG_CLUE_PAINTER::StartStrike(GG_CLUE& clue, TAV::TS_VECTOR2 at) {
