@@ -1,8 +1,6 @@
 // The load-time checks of the window list and the tutorial.
 #include "game/shell/load_checks.h"
 
-#include <array>
-
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
@@ -11,9 +9,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::array kScreenWindows{"Players", "Players_EditBox", "Packs",   "Levels",
-                                    "GP_Menu", "GP_Finish",       "Options", "Save_Notice"};
 
 bool isLevelOf(const GG_PLAYER& profile, int id) {
     for (const PackProgress& pack : profile.packs) {

@@ -2,6 +2,7 @@
 // meet as a click doing nothing: said in the log at load, by name.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <pugixml.hpp>
@@ -14,8 +15,12 @@ namespace game {
 
 class GG_PLAYER;
 
-// The windows the screens open by name (Play asks for a name in
-// "Players_EditBox", a pack opens "Levels"...) that the window list lacks.
+// The windows the screens open by name: without "Players_EditBox" Play would
+// do nothing, without "Levels" a pack click would do nothing, and so on.
+inline constexpr std::array kScreenWindows{"Players", "Players_EditBox", "Packs",   "Levels",
+                                           "GP_Menu", "GP_Finish",       "Options", "Save_Notice"};
+
+// Reports each of kScreenWindows that the window list lacks.
 void reportMissingScreenWindows(const TAV::G_WINDOW_MANAGER& windows, const std::string& listName);
 
 // Tutorial "level" entries whose id is no level of the template profile's
