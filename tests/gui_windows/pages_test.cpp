@@ -11,6 +11,7 @@
 #include "engine/gui/windows/g_pages.h"
 #include "engine/gui/windows/g_pages_indicator.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/key_codes.h"
 #include "tests/gui_windows/window_world.h"
 
 namespace TAV::testing {
@@ -321,6 +322,33 @@ TEST_F(PagesTest, OnlyMouseButtonsPressAndRelease) {
     EXPECT_TRUE(pages.clickedItems.empty());
     EXPECT_EQ(pages.onRelease(kLeftButton), 1);
     EXPECT_EQ(pages.clickedItems, std::vector<int>{0});
+}
+
+// Items 0 1 / 2 3 on the first page: the arrows walk the grid, the focused
+// item stands lifted, the side of the page turns it and Enter opens.
+TEST_F(PagesTest, TheArrowsWalkThePageAndEnterOpensTheFocusedItem) {
+    load();
+    const float restingY = pages.box(3).transform.position.y;
+    EXPECT_FALSE(pages.onKey(kKeyEnter)) << "nothing focused yet";
+    EXPECT_TRUE(pages.onKey(kKeyArrowRight));
+    EXPECT_EQ(pages.keyFocus(), 0) << "the first key focuses the page's first item";
+    for (int key : {kKeyArrowRight, kKeyArrowDown}) {
+        pages.onKey(key);
+    }
+    EXPECT_EQ(pages.keyFocus(), 3);
+    EXPECT_EQ(pages.box(3).transform.position.y, restingY - 8.0f);
+    EXPECT_TRUE(pages.onKey(kKeyArrowDown)) << "below the page: taken, nowhere to go";
+    EXPECT_EQ(pages.keyFocus(), 3);
+    EXPECT_TRUE(pages.onKey(kKeyEnter));
+    EXPECT_EQ(pages.clickedItems, std::vector<int>{3});
+    EXPECT_TRUE(pages.onKey(kKeyArrowRight)) << "the page's right side turns it";
+    runFrames(kTurnFrames);
+    EXPECT_EQ(pages.currentPage, 1);
+    EXPECT_EQ(pages.keyFocus(), -1);
+    EXPECT_EQ(pages.box(3).transform.position.y, restingY) << "the item left behind is lowered";
+    pages.onKey(kKeyArrowDown);
+    EXPECT_EQ(pages.keyFocus(), 4);
+    EXPECT_FALSE(pages.onKey(kKeyTab));
 }
 
 struct IndicatorCase {
