@@ -5,6 +5,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/runtime/hooks.h"
 
 #include "game/shell/game_configuration.h"
 #include "game/shell/user_settings_file.h"
@@ -77,6 +80,30 @@ TEST_F(UserSettingsTest, MissingFileChangesNothing) {
     EXPECT_EQ(readUserSettings(userFile(), settings), kUserSettingsMissing);
     EXPECT_TRUE(settings.fullscreen);
     EXPECT_EQ(settings.saveVersion, 65536);
+}
+
+// What is not a settings file of ours is reported and changes nothing: a
+// pipe would block the start, a huge file would take the machine's memory.
+TEST_F(UserSettingsTest, APipeFolderOrOversizedFileIsReportedAndChangesNothing) {
+    const std::pair<const char*, void (*)(const std::string&)> cases[] = {
+        {"not a regular file", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"not a regular file", [](const std::string& path) { fs::create_directories(path); }},
+        {"is larger than",
+         [](const std::string& path) {
+             std::ofstream(path) << "<game><fullscreen value=\"false\"/><pad value=\"" << std::string(1 << 20, 'x')
+                                 << "\"/></game>";
+         }},
+    };
+    for (const auto& [reason, plant] : cases) {
+        fs::remove_all(userFolder());
+        fs::create_directories(userFolder());
+        plant(userFile());
+        StartupSettings settings;
+        settings.fullscreen = true;
+        EXPECT_EQ(readUserSettings(userFile(), settings), kUserSettingsDamaged) << reason;
+        EXPECT_TRUE(settings.fullscreen) << reason;
+        EXPECT_NE(TAV::lastError.str().find(reason), std::string::npos) << TAV::lastError.str();
+    }
 }
 
 TEST_F(UserSettingsTest, UnwritablePlaceGivesItsReason) {
