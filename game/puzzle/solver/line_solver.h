@@ -36,10 +36,12 @@ private:
     const std::vector<Cell>* line_ = nullptr;
     int cells_ = 0;
     int runs_ = 0;
-    // prefix_[at(i, j)]: cells [0, i) hold exactly runs 0..j-1.
-    std::vector<uint8_t> prefix_;
+    // prefix_[at(i, j)]: cells [0, i) hold exactly runs 0..j-1. Not a
+    // byte type: a byte store may alias the cells, and the compiler would
+    // then reload them on every step of the tables.
+    std::vector<uint16_t> prefix_;
     // suffix_[at(i, j)]: cells [i, n) hold exactly runs j..runs-1.
-    std::vector<uint8_t> suffix_;
+    std::vector<uint16_t> suffix_;
     std::vector<int> blockedBefore_;
     std::vector<int> fillCoverage_;
 };

@@ -1,4 +1,4 @@
-// Sweeps over the open cells until a whole sweep settles nothing.
+// Rounds over the open cells until a whole round settles nothing.
 #include "game/puzzle/solver/trial_probing.h"
 
 #include <algorithm>
@@ -66,31 +66,33 @@ TrialProber::CellVerdict TrialProber::probeCell(size_t cell) {
     return CellVerdict::Settled;
 }
 
+// The cells are probed round and round from where the last cell was
+// settled; a whole round without a settled cell is the fixed point, and its
+// trials, all on the same board, choose the guess.
 TrialOutcome TrialProber::probe() {
-    bool settledAny = true;
-    while (settledAny) {
-        settledAny = false;
-        branchScore_ = 0;
-        branchCell_ = board_.cellCount();
-        for (size_t cell = 0; cell < board_.cellCount() && board_.unknownCount() > 0; ++cell) {
-            if (board_.cell(cell) != Cell::Unknown)
-                continue;
-            switch (probeCell(cell)) {
-                case CellVerdict::Contradiction:
-                    return TrialOutcome::Contradiction;
-                case CellVerdict::OutOfBudget:
-                    return TrialOutcome::OutOfBudget;
-                case CellVerdict::Settled:
-                    settledAny = true;
-                    break;
-                case CellVerdict::Open:
-                    break;
-            }
+    const size_t cells = board_.cellCount();
+    size_t sinceSettled = 0;
+    branchScore_ = 0;
+    branchCell_ = cells;
+    for (size_t cell = 0; sinceSettled < cells && board_.unknownCount() > 0; cell = (cell + 1) % cells) {
+        ++sinceSettled;
+        if (board_.cell(cell) != Cell::Unknown)
+            continue;
+        switch (probeCell(cell)) {
+            case CellVerdict::Contradiction:
+                return TrialOutcome::Contradiction;
+            case CellVerdict::OutOfBudget:
+                return TrialOutcome::OutOfBudget;
+            case CellVerdict::Settled:
+                sinceSettled = 0;
+                branchScore_ = 0;
+                branchCell_ = cells;
+                break;
+            case CellVerdict::Open:
+                break;
         }
-        if (board_.unknownCount() == 0)
-            return TrialOutcome::Solved;
     }
-    return TrialOutcome::Stalled;
+    return board_.unknownCount() == 0 ? TrialOutcome::Solved : TrialOutcome::Stalled;
 }
 
 }  // namespace game::solver
