@@ -351,6 +351,19 @@ TEST_F(PagesTest, TheArrowsWalkThePageAndEnterOpensTheFocusedItem) {
     EXPECT_FALSE(pages.onKey(kKeyTab));
 }
 
+TEST_F(PagesTest, OneItemAPageTurnsWithTheSidesAndFocusesNothing) {
+    pugi::xml_document document;
+    pages.load(
+        parseDescription(document, "<gPages cols='1' rows='1' turn_type='SLIDE_HORIZONTAL'><item/><item/></gPages>"));
+    EXPECT_FALSE(pages.onKey(kKeyArrowLeft)) << "no page before the first";
+    EXPECT_FALSE(pages.onKey(kKeyArrowDown)) << "up and down are the window's";
+    EXPECT_TRUE(pages.onKey(kKeyArrowRight));
+    runFrames(kTurnFrames);
+    EXPECT_EQ(pages.currentPage, 1);
+    EXPECT_EQ(pages.keyFocus(), -1);
+    EXPECT_FALSE(pages.onKey(kKeyEnter));
+}
+
 struct IndicatorCase {
     int count;
     int drawn;

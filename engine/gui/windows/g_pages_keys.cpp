@@ -1,6 +1,6 @@
 // The paged grid from the keyboard: a focus over the items of the page on
 // screen, moved by the arrows along the grid's columns and rows, shown by
-// lifting the item, and opened with Enter.
+// lifting the item, and opened with Enter. One item a page only turns.
 #include "engine/gui/windows/g_pages.h"
 
 #include <algorithm>
@@ -41,6 +41,11 @@ bool gPages::moveKeyFocus(int columnStep, int rowStep) {
     const int onPage = std::min(perPage, itemCount() - first);
     if (cols <= 0 || onPage <= 0) {
         return false;
+    }
+    // A grid of one item a page (the help) is read, not chosen from: the
+    // sides turn it, and the other keys go on to the window's buttons.
+    if (perPage == 1) {
+        return columnStep > 0 ? nextPage() : columnStep < 0 && previousPage();
     }
     if (keyFocus_ < first || keyFocus_ >= first + onPage) {
         setKeyFocus(first);
