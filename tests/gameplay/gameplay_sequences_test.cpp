@@ -3,10 +3,13 @@
 // the second chance.
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/gui/controls/tc_gui_button5.h"
+#include "game/puzzle/trophies/trophy_rules.h"
 #include "tests/gameplay/gameplay_world.h"
 
 namespace game::testing {
@@ -109,6 +112,23 @@ TEST_F(WinTest, ACleanWinRecordsThreeStarsStreaksAndTrophiesThenSaves) {
     EXPECT_EQ(shell.finishResults->errors, 0);
     EXPECT_EQ(shell.saves, 1);
     EXPECT_GT(shell.trophyHold, 0.0f);
+}
+
+TEST_F(WinTest, EveryTrophyTheSceneJudgesHasARule) {
+    ASSERT_TRUE(LoadHeart());
+    Scene().UseHint();
+    RunSeconds(2.0f);
+    OpenEveryFilledCell();
+    ProfileMeasures measures;
+    measures.packCompletion.resize(1);
+    std::set<std::string> ruled;
+    for (const TrophyMeasurement& measurement : trophyMeasurements(measures)) {
+        ruled.insert(measurement.first);
+    }
+    ASSERT_FALSE(shell.trophies.empty());
+    for (const auto& [name, value] : shell.trophies) {
+        EXPECT_TRUE(ruled.contains(name)) << name << " is judged in play but has no rule";
+    }
 }
 
 TEST_F(WinTest, AWinWithOneErrorGivesTwoStarsAndResetsOnlyTheErrorStreak) {

@@ -1,10 +1,10 @@
-// One card per pack for the pack selection: a small solved picture in the
-// spirit of the pack's puzzles on the pack's own colour.
-#include <array>
+// One card per pack for the pack selection: the pack's emblem, its small
+// solved picture on the pack's own colour.
 #include <string>
 
 #include "tools/bake/board_motif.h"
 #include "tools/bake/canvas.h"
+#include "tools/bake/pack_emblems.h"
 #include "tools/bake/pictures.h"
 #include "tools/bake/puzzles_documents.h"
 
@@ -15,26 +15,7 @@ namespace {
 constexpr double kPackCardRadius = 12.0;
 constexpr double kPackMotifCell = 14.0;
 
-struct PackCard {
-    int id;
-    Colour accent;
-    PixelPicture motif;
-};
-
-// One small solved picture per pack, in the spirit of its puzzles.
-const std::array<PackCard, 6>& packCards() {
-    static const std::array<PackCard, 6> cards{{
-        {1, palette::kTeal, {"...#...", "..###..", ".#####.", "#######", ".#...#.", ".#.#.#.", ".#.#.#."}},
-        {2, rgb(0x6A994E), {"..###..", ".#####.", "#######", ".#####.", "..###..", "...#...", "...#...", ".#####."}},
-        {3, palette::kCoral, {".#.#.#..", "........", "######..", "#....###", "#....#.#", "#....###", ".####..."}},
-        {4, palette::kDusk, {"...####...", "..#....#..", "##########", "#########*", "##########", ".##....##."}},
-        {5, rgb(0xB5651D), {"#.......#", "##.....##", "#########", "#.##.##.#", "#########", ".#######.", "...#*#..."}},
-        {6, rgb(0x4A7FB0), {"#..#..#", ".#.#.#.", "..###..", "#######", "..###..", ".#.#.#.", "#..#..#"}},
-    }};
-    return cards;
-}
-
-void drawPackCard(ResourceTree& tree, const PackCard& card) {
+void drawPackCard(ResourceTree& tree, const PackEmblem& card) {
     Canvas canvas(kPackPictureWidth, kPackPictureHeight);
     cairo_t* cr = canvas.cr();
     roundedRectangle(cr, 0, 0, kPackPictureWidth, kPackPictureHeight, kPackCardRadius);
@@ -55,7 +36,7 @@ void drawPackCard(ResourceTree& tree, const PackCard& card) {
 }  // namespace
 
 void drawPackPictures(ResourceTree& tree) {
-    for (const PackCard& card : packCards())
+    for (const PackEmblem& card : packEmblems())
         drawPackCard(tree, card);
 }
 

@@ -1,11 +1,15 @@
-// The trophy medals (won and not yet won) and the shop's item pictures, the
-// card behind each shop item and its sold-out mark.
+// The trophy medals (won and not yet won: a pack's medal shows that pack's
+// card in small) and the shop's item pictures, the card behind each shop
+// item and its sold-out mark.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "tools/bake/menu_shapes.h"
+#include "tools/bake/pack_emblems.h"
 #include "tools/bake/pictures.h"
 
 namespace bake {
@@ -20,11 +24,18 @@ constexpr int kShopCardHeight = 330;
 constexpr int kSoldOutSize = 96;
 constexpr Colour kBronze = rgb(0xC07A45);
 constexpr Colour kSilver = rgb(0xB8C0CC);
+// The pack's card in small inside its medal: the card, its paper board and
+// the most cells a pack's picture has across and down.
+constexpr double kMiniCardWidth = 58;
+constexpr double kMiniCardHeight = 48;
+constexpr double kMiniBoardMargin = 4;
+constexpr double kMiniCellRoom = 50;
+constexpr double kMiniCellRoomDown = 40;
 
 using Emblem = std::function<void(cairo_t*, double cx, double cy, bool won)>;
 
 struct Medal {
-    const char* id;
+    std::string id;
     Colour ring;
     Emblem emblem;
 };
@@ -71,6 +82,72 @@ void cup(cairo_t* cr, double cx, double cy, bool won) {
     cairo_fill(cr);
 }
 
+// The pack card in small: its colour, its paper board and its picture's
+// filled cells (the accent cell in coral), as the card in the pack list.
+void miniPackCard(cairo_t* cr, double cx, double cy, const PackEmblem& pack, bool won) {
+    roundedRectangle(cr, cx - kMiniCardWidth / 2, cy - kMiniCardHeight / 2, kMiniCardWidth, kMiniCardHeight, 6);
+    setColour(cr, wonOr(won, pack.accent));
+    cairo_fill(cr);
+    const double columns = static_cast<double>(pack.motif.front().size());
+    const double rows = static_cast<double>(pack.motif.size());
+    const double cell = std::min(kMiniCellRoom / columns, kMiniCellRoomDown / rows);
+    const double left = cx - columns * cell / 2;
+    const double top = cy - rows * cell / 2;
+    roundedRectangle(cr, left - kMiniBoardMargin / 2, top - kMiniBoardMargin / 2, columns * cell + kMiniBoardMargin,
+                     rows * cell + kMiniBoardMargin, 3);
+    setColour(cr, palette::kPaper);
+    cairo_fill(cr);
+    for (size_t row = 0; row < pack.motif.size(); ++row) {
+        for (size_t column = 0; column < pack.motif[row].size(); ++column) {
+            const char mark = pack.motif[row][column];
+            if (mark == '.') {
+                continue;
+            }
+            cairo_rectangle(cr, left + column * cell + 0.5, top + row * cell + 0.5, cell - 1, cell - 1);
+            setColour(cr, mark == '*' ? wonOr(won, palette::kCoral) : palette::kInk);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A stopwatch whose hand has run only a little way round.
+void stopwatch(cairo_t* cr, double cx, double cy, bool won) {
+    cairo_rectangle(cr, cx - 5, cy - 27, 10, 6);
+    setColour(cr, palette::kInk);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy + 2, 21, 0, 2 * std::numbers::pi);
+    setColour(cr, palette::kPaper);
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx, cy + 2);
+    cairo_arc(cr, cx, cy + 2, 15, -std::numbers::pi / 2, -std::numbers::pi / 2 + 1.2);
+    cairo_close_path(cr);
+    setColour(cr, wonOr(won, palette::kCoral), 0.8);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy + 2);
+    cairo_line_to(cr, cx + 15 * std::sin(1.2), cy + 2 - 15 * std::cos(1.2));
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A long run of right cells: a row of five filled cells under a star.
+void perfectRun(cairo_t* cr, double cx, double cy, bool won) {
+    menu::grid(cr, cx - 25, cy + 2, 10, {"#####"});
+    menu::star(cr, cx, cy - 12, 12, wonOr(won, palette::kGold), false);
+}
+
+// A big heart holding the number of hearts it stands for.
+void fullHeart(cairo_t* cr, double cx, double cy, bool won) {
+    menu::heart(cr, cx, cy + 2, 50, wonOr(won, palette::kError));
+    centredText(cr, Face::SansBold, 20, cx, cy, "8");
+    setColour(cr, palette::kPaper);
+    cairo_fill(cr);
+}
+
 std::vector<Medal> medals() {
     const auto coinMedal = [](Colour metal) {
         return [metal](cairo_t* cr, double cx, double cy, bool won) {
@@ -85,11 +162,12 @@ std::vector<Medal> medals() {
     const auto stars = [](int count) {
         return [count](cairo_t* cr, double cx, double cy, bool won) { starRow(cr, cx, cy, count, won); };
     };
-    return {
-        {"pack", palette::kTeal,
-         [](cairo_t* cr, double cx, double cy, bool) {
-             menu::grid(cr, cx - 15, cy - 15, 10, {"#.#", ".#.", "#.#"});
-         }},
+    std::vector<Medal> list;
+    for (const PackEmblem& pack : packEmblems()) {
+        list.push_back({"pack_" + std::to_string(pack.id), pack.accent,
+                        [&pack](cairo_t* cr, double cx, double cy, bool won) { miniPackCard(cr, cx, cy, pack, won); }});
+    }
+    std::vector<Medal> play{
         {"no_hint", palette::kCoral,
          [](cairo_t* cr, double cx, double cy, bool won) {
              lightBulb(cr, cx, cy, wonOr(won, palette::kGold));
@@ -99,8 +177,11 @@ std::vector<Medal> medals() {
          [](cairo_t* cr, double cx, double cy, bool) {
              menu::grid(cr, cx - 15, cy - 15, 15, {"#x", "x#"});
          }},
+        {"streak", palette::kTeal, perfectRun},
         {"hint_use", palette::kCoral,
          [](cairo_t* cr, double cx, double cy, bool won) { lightBulb(cr, cx, cy, wonOr(won, palette::kGold)); }},
+        {"time", palette::kCoral, stopwatch},
+        {"hearts", palette::kError, fullHeart},
         {"stars_1", palette::kDusk, stars(1)},
         {"stars_2", palette::kDusk, stars(2)},
         {"stars_3", palette::kDusk, stars(3)},
@@ -109,6 +190,8 @@ std::vector<Medal> medals() {
         {"coin_gold", palette::kGold, coinMedal(palette::kGold)},
         {"all", palette::kGold, cup},
     };
+    list.insert(list.end(), play.begin(), play.end());
+    return list;
 }
 
 void drawMedal(ResourceTree& tree, const Medal& medal, bool won) {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/tc_bot_sleep.h"
 #include "game/puzzle/gameplay/scene_sounds.h"
+#include "game/puzzle/trophies/trophy_rules.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ void GG_GAMEPLAY::TestWinTrophies() {
     shell_.TestTrophy("pc_tr_without_hint", static_cast<int>(statistics.withoutHintMax));
     shell_.TestTrophy("tr_without_error", withoutError);
     shell_.TestTrophy("m_tr_without_error", withoutError);
-    shell_.TestTrophy("m_tr_time", statistics.minLevelTime);
+    shell_.TestTrophy(kTimeTrophy, measuredLevelTime(statistics.minLevelTime));
     const int threeStars = player->ThreeStarLevels();
     for (const char* trophy : {"tr_stars_1", "tr_stars_2", "tr_stars_3"}) {
         shell_.TestTrophy(trophy, threeStars);

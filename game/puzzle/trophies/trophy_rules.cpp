@@ -2,6 +2,7 @@
 #include "game/puzzle/trophies/trophy_rules.h"
 
 #include <array>
+#include <limits>
 
 namespace game {
 
@@ -29,6 +30,10 @@ void addInt(std::vector<TrophyMeasurement>& list, const char* trophy, const char
 
 }  // namespace
 
+float measuredLevelTime(float minLevelTime) {
+    return minLevelTime > 0.0f ? minLevelTime : std::numeric_limits<float>::infinity();
+}
+
 std::vector<TrophyMeasurement> trophyMeasurements(const ProfileMeasures& measures) {
     std::vector<TrophyMeasurement> list;
     for (size_t index = 0; index < measures.packCompletion.size(); ++index) {
@@ -39,7 +44,8 @@ std::vector<TrophyMeasurement> trophyMeasurements(const ProfileMeasures& measure
     addInt(list, "tr_without_error", kMeasuredWithoutErrorMax, measures.withoutErrorMax);
     addInt(list, "m_tr_without_error", kMeasuredWithoutErrorMax, measures.withoutErrorMax);
     addInt(list, "pc_tr_hint_use", kMeasuredHintUse, measures.hintUse);
-    list.emplace_back("m_tr_time", gCondition::measuredFloat(kMeasuredMinLevelTime, measures.minLevelTime));
+    list.emplace_back(kTimeTrophy,
+                      gCondition::measuredFloat(kMeasuredMinLevelTime, measuredLevelTime(measures.minLevelTime)));
     list.emplace_back(kLivesTrophy, gCondition::measuredInt(kMeasuredHealth, measures.health));
     for (const char* stars : {"tr_stars_1", "tr_stars_2", "tr_stars_3"}) {
         list.emplace_back(stars, gCondition::measuredInt(kMeasuredThreeStarLevels, measures.threeStarLevels));

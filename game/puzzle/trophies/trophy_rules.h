@@ -27,8 +27,14 @@ inline constexpr const char* kMeasuredAllTrophies = "allTrophies";
 inline constexpr const char* kPackTrophyPrefix = "tr_pack_";
 inline constexpr const char* kAllTrophiesTrophy = "tr_all_trophy";
 inline constexpr const char* kLivesTrophy = "m_tr_lifes";
+inline constexpr const char* kTimeTrophy = "m_tr_time";
 
 using TrophyMeasurement = std::pair<std::string, TAV::gCondition>;
+
+// The shortest winning time as the time trophy judges it. A profile's 0
+// means no win yet, not a time, so it is measured as no time at all (an
+// endless one) and a fresh profile never wins a trophy for being quick.
+float measuredLevelTime(float minLevelTime);
 
 // Every trophy but the all-trophies one with its measured value, in the
 // order they are evaluated.
