@@ -146,6 +146,10 @@ win() {
 
 finish() {
     emit "solve"
+    # A trophy won by the level shows at the end of its sweep and holds the
+    # level, and so its finish window, until it is dismissed.
+    settle 2s
+    emit "dismiss Trophy_Get $trophy_ok"
     emit "until window GP_Finish timeout 60s"
     settle
     emit "dismiss Trophy_Get $trophy_ok"

@@ -7,6 +7,7 @@
 #include "engine/player/g_trophy.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/wide_format.h"
+#include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/shell/screens/common/image_swap.h"
 
 namespace game {
@@ -32,6 +33,22 @@ void GG_WINDOW_TROPHY_GET::showTrophy(TAV::gTrophy& trophy) {
     std::vector<char16_t> filled(kTrophyBonusCapacity, u'\0');
     TAV::wideFormat(filled.data(), filled.size(), bonusFormat.c_str(), trophy.bonus);
     bonusLabel->text = filled.data();
+}
+
+void GG_WINDOW_TROPHY_GET::onBeforeShow() {
+    GG_GAMEPLAY* scene = gGAME != nullptr ? gGAME->gameplay() : nullptr;
+    pausedLevel_ = scene != nullptr && scene->active != 0 && scene->paused == 0;
+    if (pausedLevel_) {
+        scene->Pause();
+    }
+}
+
+void GG_WINDOW_TROPHY_GET::onHidden() {
+    GG_GAMEPLAY* scene = gGAME != nullptr ? gGAME->gameplay() : nullptr;
+    if (pausedLevel_ && scene != nullptr) {
+        scene->Resume();
+    }
+    pausedLevel_ = false;
 }
 
 void GG_WINDOW_TROPHY_GET::onDrawOver() {

@@ -1,5 +1,7 @@
 // GG_WINDOW_TROPHY_GET: "Trophy_Get", the announcement of one trophy just
-// won: its picture, title, description and the coins it paid.
+// won: its picture, title, description and the coins it paid. A level being
+// played is paused while it is open (its clock feeds the best times and the
+// time trophy) and resumes when it has gone.
 #pragma once
 
 #include <string>
@@ -25,6 +27,8 @@ public:
     explicit GG_WINDOW_TROPHY_GET(pugi::xml_node windowDescription);
 
     void showTrophy(TAV::gTrophy& trophy) override;
+    void onBeforeShow() override;
+    void onHidden() override;
     void onDrawOver() override;
     int onControlEvent(int id) override;
 
@@ -37,6 +41,9 @@ public:
 
 private:
     bool bonusFormatTaken_ = false;
+    // This window paused the level, so it resumes it; a level paused by
+    // something else (the pause menu, the shop) stays paused.
+    bool pausedLevel_ = false;
 };
 
 }  // namespace game
