@@ -26,7 +26,8 @@ std::string quoted(const std::string& text) {
             out += character;
         }
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 std::string number(int64_t value) {
@@ -41,10 +42,14 @@ std::string seconds(double value) {
 
 std::string windowsJson(const std::vector<std::string>& windows) {
     std::string out = "[";
-    for (const std::string& name : windows) {
-        out += (out.size() > 1 ? "," : "") + quoted(name);
+    for (size_t index = 0; index < windows.size(); ++index) {
+        if (index > 0) {
+            out += ',';
+        }
+        out += quoted(windows[index]);
     }
-    return out + "]";
+    out += ']';
+    return out;
 }
 
 std::string profileJson(const std::optional<ProfileView>& profile) {
