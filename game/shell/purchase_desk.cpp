@@ -3,7 +3,6 @@
 #include "game/shell/purchase_desk.h"
 
 #include "engine/gui/windows/g_window_manager.h"
-#include "engine/player/g_condition.h"
 #include "engine/player/g_store_item_list.h"
 #include "engine/player/g_trophy_list.h"
 #include "engine/player/tc_igp_manager.h"
@@ -13,7 +12,7 @@
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/utf.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
-#include "game/puzzle/trophies/trophy_rules.h"
+#include "game/puzzle/records/store_delivery.h"
 #include "game/shell/g_edition_settings.h"
 #include "game/shell/game_configuration.h"
 #include "game/shell/game_objects.h"
@@ -26,23 +25,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kHealthItem = "health";
-constexpr const char* kErrorsItem = "errors";
 constexpr const char* kSecondChanceProduct = "second_chance";
 constexpr const char* kBuyAction = "buy";
-
-// The store item's value for the profile's current count of that item;
-// negative when the store has no such step.
-int boughtCount(const GG_PLAYER& profile, const char* item) {
-    const TAV::gStoreItem* found = gameObjects->storeItems->find(item, profile.count(item));
-    return found != nullptr ? found->value : -1;
-}
-
-void refillAllHearts(GG_PLAYER& profile) {
-    profile.hearts.queue.clear();
-    while (profile.GainHeart()) {
-    }
-}
 
 }  // namespace
 
@@ -126,37 +110,17 @@ void PurchaseDesk::tellScene(std::string_view action, std::string_view item) {
 }
 
 void PurchaseDesk::deliver(const std::string& productName) {
-    GG_PLAYER& profile = *profiles_.current();
-    if (productName.starts_with("pack")) {
-        for (PackProgress* pack : profile.packsForProduct(productName)) {
-            pack->lock = 0;
-            if (edition_.unlockPackImmediately && !pack->levels.empty()) {
-                pack->levels.front().lock = 0;
-            }
-        }
-    } else if (productName.starts_with(kHealthItem)) {
-        const int hearts = boughtCount(profile, kHealthItem);
-        if (hearts >= 0) {
-            profile.setCount(kHealthItem, hearts);
-            refillAllHearts(profile);
-            tellScene(kBuyAction, kHealthItem);
-            if (gameObjects->trophies->evaluate(kLivesTrophy, TAV::gCondition::measuredInt(kMeasuredHealth, hearts))) {
-                trophies_.award(gameObjects->trophies->find(kLivesTrophy));
-            }
-        }
-    } else if (productName.starts_with(kErrorsItem)) {
-        const int errors = boughtCount(profile, kErrorsItem);
-        if (errors >= 0) {
-            profile.setCount(kErrorsItem, errors);
-            tellScene(kBuyAction, kErrorsItem);
-        }
-    } else if (productName == "refill_health") {
-        refillAllHearts(profile);
-    } else if (productName == kSecondChanceProduct) {
-        if (scene_ != nullptr) {
-            scene_->ContinueLevel();
-        }
-        profile.GainHeart();
+    const StoreDelivery delivery =
+        deliverProduct(*profiles_.current(), productName,
+                       {*gameObjects->storeItems, gameObjects->trophies.get(), edition_.unlockPackImmediately});
+    if (delivery.continueLevel && scene_ != nullptr) {
+        scene_->ContinueLevel();
+    }
+    if (!delivery.levelItem.empty()) {
+        tellScene(kBuyAction, delivery.levelItem);
+    }
+    if (delivery.trophyWon != nullptr) {
+        trophies_.award(delivery.trophyWon);
     }
 }
 
