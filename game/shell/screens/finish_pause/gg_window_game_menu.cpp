@@ -5,6 +5,7 @@
 #include "game/shell/g_game.h"
 #include "game/shell/screens/finish_pause/level_exit.h"
 #include "game/shell/screens/finish_pause/level_session.h"
+#include "game/shell/screens/finish_pause/restart_rule.h"
 
 namespace game {
 
@@ -28,10 +29,9 @@ void GG_WINDOW_GAME_MENU::onShowStarted() {
     if (restart == nullptr) {
         return;
     }
-    const GG_PLAYER* player = gGAME->profiles().current();
-    const bool heartToSpend = !gGAME->edition().heart || (player != nullptr && player->hearts.count >= 1);
-    restart->setEnabled(heartToSpend);
-    restart->setState(heartToSpend ? TAV::kButtonNormal : TAV::kButtonDisabled);
+    const bool allowed = pauseRestartAllowed(gGAME->edition().heart, gGAME->profiles().current());
+    restart->setEnabled(allowed);
+    restart->setState(allowed ? TAV::kButtonNormal : TAV::kButtonDisabled);
 }
 
 int GG_WINDOW_GAME_MENU::onControlEvent(int id) {
