@@ -9,45 +9,43 @@ namespace game {
 namespace {
 
 // A negative price is a damaged file, never a gift of coins.
-bool canPay(const GG_PLAYER &profile, int price) {
-  return price >= 0 && profile.statistics.score >= static_cast<uint32_t>(price);
+bool canPay(const GG_PLAYER& profile, int price) {
+    return price >= 0 && profile.statistics.score >= static_cast<uint32_t>(price);
 }
 
-void pay(GG_PLAYER &profile, int price) {
-  profile.statistics.score -= static_cast<uint32_t>(price);
+void pay(GG_PLAYER& profile, int price) {
+    profile.statistics.score -= static_cast<uint32_t>(price);
 }
 
-} // namespace
+}  // namespace
 
-CoinPurchase buyPackWithCoins(GG_PLAYER &profile, uint32_t packId, int price) {
-  PackProgress *pack = profile.findPack(packId);
-  if (pack == nullptr || pack->levels.empty()) {
-    return CoinPurchase::Unknown;
-  }
-  if (!canPay(profile, price)) {
-    return CoinPurchase::TooFewCoins;
-  }
-  pay(profile, price);
-  pack->levels.front().lock = 0;
-  markPackBought(profile, packId);
-  return CoinPurchase::Bought;
+CoinPurchase buyPackWithCoins(GG_PLAYER& profile, uint32_t packId, int price) {
+    PackProgress* pack = profile.findPack(packId);
+    if (pack == nullptr || pack->levels.empty()) {
+        return CoinPurchase::Unknown;
+    }
+    if (!canPay(profile, price)) {
+        return CoinPurchase::TooFewCoins;
+    }
+    pay(profile, price);
+    pack->levels.front().lock = 0;
+    markPackBought(profile, packId);
+    return CoinPurchase::Bought;
 }
 
-CoinItemPurchase buyItemWithCoins(GG_PLAYER &profile,
-                                  const TAV::gStoreItem &item,
-                                  const StoreShelf &shelf) {
-  CoinItemPurchase purchase;
-  if (!canPay(profile, item.price)) {
-    purchase.result = CoinPurchase::TooFewCoins;
+CoinItemPurchase buyItemWithCoins(GG_PLAYER& profile, const TAV::gStoreItem& item, const StoreShelf& shelf) {
+    CoinItemPurchase purchase;
+    if (!canPay(profile, item.price)) {
+        purchase.result = CoinPurchase::TooFewCoins;
+        return purchase;
+    }
+    purchase.delivery = deliverStoreItem(profile, item.name, shelf);
+    if (!purchase.delivery.given) {
+        return purchase;
+    }
+    pay(profile, item.price);
+    purchase.result = CoinPurchase::Bought;
     return purchase;
-  }
-  purchase.delivery = deliverStoreItem(profile, item.name, shelf);
-  if (!purchase.delivery.given) {
-    return purchase;
-  }
-  pay(profile, item.price);
-  purchase.result = CoinPurchase::Bought;
-  return purchase;
 }
 
-} // namespace game
+}  // namespace game

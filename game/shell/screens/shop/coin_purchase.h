@@ -18,17 +18,15 @@ enum class CoinPurchase { Bought, TooFewCoins, Unknown };
 
 // Unlocks the first level of the profile's pack `packId` for `price` coins;
 // the pack stays bought, so a later win cannot close it again.
-CoinPurchase buyPackWithCoins(GG_PLAYER &profile, uint32_t packId, int price);
+CoinPurchase buyPackWithCoins(GG_PLAYER& profile, uint32_t packId, int price);
 
 struct CoinItemPurchase {
-  CoinPurchase result = CoinPurchase::Unknown;
-  StoreDelivery delivery;
+    CoinPurchase result = CoinPurchase::Unknown;
+    StoreDelivery delivery;
 };
 
 // Delivers the item for its price. Too few coins, or nothing left to
 // deliver (the last tier already held), costs nothing and changes nothing.
-CoinItemPurchase buyItemWithCoins(GG_PLAYER &profile,
-                                  const TAV::gStoreItem &item,
-                                  const StoreShelf &shelf);
+CoinItemPurchase buyItemWithCoins(GG_PLAYER& profile, const TAV::gStoreItem& item, const StoreShelf& shelf);
 
-} // namespace game
+}  // namespace game
