@@ -70,20 +70,20 @@ TEST_P(ToolHelpTest, HelpListsEveryFlagAndTheToolTakesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolHelpTest,
-    ::testing::Values(ToolFlags{"bake",
-                                PC_TOOL_BAKE,
-                                {"--assets DIR", "--out RESOURCES", "--password P", "--cache DIR", "--stamp FILE"}},
-                      ToolFlags{"pack", PC_TOOL_PACK, {"--password P"}},
-                      ToolFlags{"play", PC_TOOL_PLAY, {"--resources DIR", "--wav FILE", "--seconds S"}},
-                      ToolFlags{"save", PC_TOOL_SAVE, {"--version N", "--inapp"}},
-                      ToolFlags{"level", PC_TOOL_LEVEL, {"--out PATH", "--cell N"}},
-                      ToolFlags{"replay", PC_TOOL_REPLAY, {"--gl", "--user DIR", "--resources DIR", "--shots DIR"}},
-                      ToolFlags{"view",
-                                PC_TOOL_VIEW,
-                                {"--sprite NAME", "--frame N", "--nine-slice NAME", "--size W H", "--text TEXT",
-                                 "--font NAME", "--align N", "--particles NAME", "--seconds S", "--window NAME",
-                                 "--type TEXT", "--progress F", "--check-textures", "--level NAME",
-                                 "--open R,C,R,C[,T]", "--out FILE.png", "--resources DIR", "--password TEXT"}}),
+    ::testing::Values(
+        ToolFlags{
+            "bake", PC_TOOL_BAKE, {"--assets DIR", "--out RESOURCES", "--password P", "--cache DIR", "--stamp FILE"}},
+        ToolFlags{"pack", PC_TOOL_PACK, {"--password P"}},
+        ToolFlags{"play", PC_TOOL_PLAY, {"--resources DIR", "--wav FILE", "--seconds S"}},
+        ToolFlags{"save", PC_TOOL_SAVE, {"--version N", "--inapp"}},
+        ToolFlags{"level", PC_TOOL_LEVEL, {"--out PATH", "--cell N", "--json", "--title T", "--seconds S"}},
+        ToolFlags{"replay", PC_TOOL_REPLAY, {"--gl", "--user DIR", "--resources DIR", "--shots DIR"}},
+        ToolFlags{
+            "view",
+            PC_TOOL_VIEW,
+            {"--sprite NAME", "--frame N", "--nine-slice NAME", "--size W H", "--text TEXT", "--font NAME", "--align N",
+             "--particles NAME", "--seconds S", "--window NAME", "--type TEXT", "--progress F", "--check-textures",
+             "--level NAME", "--open R,C,R,C[,T]", "--out FILE.png", "--resources DIR", "--password TEXT"}}),
     [](const ::testing::TestParamInfo<ToolFlags>& tool) { return std::string(tool.param.name); });
 
 }  // namespace

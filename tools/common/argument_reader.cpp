@@ -105,8 +105,8 @@ std::string ArgumentReader::helpText() const {
     }
     writeFlagHelp(out, Flag{kHelpFlag, "", "prints this text", {}});
     out << "\nExit status: " << kExitDone << " done, " << kExitFailed << " failed, " << kExitUsage << " wrong usage"
-        << (text_.ownStatuses.empty() ? "" : ", " + text_.ownStatuses)
-        << ";\n128 + the signal's number when stopped by SIGINT or SIGTERM.\n";
+        << (text_.ownStatuses.empty() ? "" : ", " + text_.ownStatuses) << ";\n"
+        << text_.signalStatus << ".\n";
     return out.str();
 }
 

@@ -23,6 +23,8 @@ struct ToolText {
     std::string usage;        // "FOLDER OUT.zip [--password P]"; more lines for more forms
     std::string description;  // what the tool does, a few lines
     std::string ownStatuses;  // statuses from kExitFirstOwn on, or empty
+    // What a tool ends with on a stop signal (runTool's handlers give this).
+    std::string signalStatus = "128 + the signal's number when stopped by SIGINT or SIGTERM";
 };
 
 enum class ReadOutcome { Run, HelpShown, WrongUsage };

@@ -73,7 +73,9 @@ tool::ToolText replayText() {
             "\n"
             "A game that does not start and a shot not written fail (1); a wrong\n"
             "script is wrong usage (2).\n",
-            "3 an expectation was not met (the\nmessage names the script line), 4 stopped by a signal"};
+            "3 an expectation was not met (the\nmessage names the script line), 4 stopped by a signal",
+            "4 when stopped by SIGINT, SIGTERM or SIGHUP (the run ends at the next frame);\n"
+            "a second signal half a second or more later ends it at once: 128 + its number"};
 }
 
 tool::Flag folderFlag(const std::string& name, std::string help, std::string& target) {
