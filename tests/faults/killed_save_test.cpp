@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "engine/player/g_player_list.h"
-#include "game/puzzle/gg_player.h"
+#include "game/puzzle/records/gg_player.h"
 #include "tests/faults/fault_files.h"
 #include "tests/support/temporary_folder.h"
 
