@@ -35,6 +35,10 @@ readonly chance_buy_yes="Confirm_SecondChanceBuy 3"
 readonly change_player="512 80"
 readonly skip_tutorial="740 36"
 readonly pause_button="984 36"
+# The level screen's item places (pages_levels.xml): a leave through the
+# pause menu comes back to a level only where the screen can pick it again;
+# the larger packs' later levels are reached by "next" alone.
+readonly level_places=25
 # What a win with 0, 1 and 2 mistakes earns at least; a level continued
 # after a second chance counts its mistakes anew, so it earns at least one.
 readonly stars_by_mistakes=(3 2 1)
@@ -249,7 +253,7 @@ play_level() {
         4) win 2 ;;
         6) win 0 hint ;;
         7)
-            if ((level < levels_per_page)); then
+            if ((level < level_places)); then
                 leave_through_pause_menu
             fi
             win 0
