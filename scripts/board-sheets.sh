@@ -6,26 +6,25 @@
 #   scripts/board-sheets.sh [RUN_FOLDER] [OUT_FOLDER]
 #
 # RUN_FOLDER is a built run folder (default build/run); the sheets are written
-# to OUT_FOLDER/pack<N>.png (default board-sheets), five boards a row, each
-# labelled with its level file. Needs ImageMagick's "convert" to join them.
-# Without a display the boards are drawn through SDL's offscreen driver.
+# to OUT_FOLDER/pack<N>.png (default board-sheets), five boards a row in the
+# order of the level files (01.xml first), each at half size. Python 3 joins
+# them (scripts/contact_sheet.py, standard library only). Without a display
+# the boards are drawn through SDL's offscreen driver.
 set -euo pipefail
 
 run=${1:-build/run}
 out=${2:-board-sheets}
 levels="$run/Resources/data/share/levels"
 viewer="$run/picture-cross-view"
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+sheet_maker="$(dirname "$0")/contact_sheet.py"
 per_row=5
-# A quarter of the 1024 x 768 screen keeps the clue numbers legible.
-thumb=512x384
 
 if [[ ! -x "$viewer" || ! -d "$levels" ]]; then
   echo "board-sheets: no built run folder at \"$run\" (build the picture-cross-view and bake_resources targets)" >&2
   exit 1
 fi
-if ! command -v convert >/dev/null; then
-  echo "board-sheets: ImageMagick's \"convert\" is needed to join the shots" >&2
+if ! command -v python3 >/dev/null; then
+  echo "board-sheets: python3 is needed to join the shots" >&2
   exit 1
 fi
 
@@ -39,25 +38,13 @@ mkdir -p "$out"
 
 for pack_folder in "$levels"/pack*/; do
   pack=$(basename "$pack_folder")
-  rows=()
-  row=()
+  pack_shots=()
   for level in "$pack_folder"*.xml; do
     file=$(basename "$level")
     shot="$shots/$pack-${file%.xml}.png"
-    "$viewer" --level "data/share/levels/$pack $file" --seconds 0.5 --out "$shot.full.png" >/dev/null
-    convert "$shot.full.png" -resize "$thumb" -background white -font "$font" -pointsize 16 \
-      label:"$pack/$file" -gravity center -append "$shot"
-    row+=("$shot")
-    if (( ${#row[@]} == per_row )); then
-      convert "${row[@]}" +append "$shots/$pack-row${#rows[@]}.png"
-      rows+=("$shots/$pack-row${#rows[@]}.png")
-      row=()
-    fi
+    "$viewer" --level "data/share/levels/$pack $file" --seconds 0.5 --out "$shot" >/dev/null
+    pack_shots+=("$shot")
   done
-  if (( ${#row[@]} > 0 )); then
-    convert "${row[@]}" -background white +append "$shots/$pack-row${#rows[@]}.png"
-    rows+=("$shots/$pack-row${#rows[@]}.png")
-  fi
-  convert "${rows[@]}" -background white -append "$out/$pack.png"
-  echo "board-sheets: $out/$pack.png ($(ls "$pack_folder"*.xml | wc -l) boards)"
+  python3 "$sheet_maker" "$out/$pack.png" "$per_row" "${pack_shots[@]}"
+  echo "board-sheets: $out/$pack.png (${#pack_shots[@]} boards)"
 done

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/gui/controls/tc_gui_wlabel.h"
+#include "engine/resources/localisation_table.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/text_parse.h"
 #include "engine/runtime/time_text.h"
 #include "engine/runtime/wide_format.h"
+#include "game/puzzle/levels/pack_description.h"
 #include "game/shell/g_game.h"
+#include "game/shell/game_objects.h"
 #include "game/shell/screens/finish_pause/finish_rules.h"
 #include "game/shell/screens/finish_pause/level_exit.h"
 #include "game/shell/screens/finish_pause/level_session.h"
@@ -55,6 +58,10 @@ void GG_WINDOW_FINISH::readSettings(pugi::xml_node settings) {
         stars.setPicture(TAV::G_SPRITE(picture));
         TAV::parsePoint(TAV::readText(picture.attribute("shift")), starOffset);
     }
+    if (const pugi::xml_node pictureSettings = TAV::childByName(settings, "picture")) {
+        TAV::parsePoint(TAV::readText(pictureSettings.attribute("shift")), pictureOffset);
+        pictureSide = TAV::readInt(pictureSettings.attribute("side"), 0);
+    }
     const pugi::xml_node effect = TAV::childByName(settings, "star_effect");
     stars.pulse.time = TAV::readFloat(effect.attribute("time"), stars.pulse.time);
     stars.pulse.amplitude = TAV::readFloat(effect.attribute("amplitude"), stars.pulse.amplitude);
@@ -80,6 +87,7 @@ void GG_WINDOW_FINISH::prepare(const GG_LEVEL_RESULTS& levelResults) {
         setLabel(kFinishScoreId, finishNumberText(static_cast<int>(player->statistics.score), kFinishScoreCapacity));
     }
     const int position = levelPosition(progress, result.levelId);
+    showPicture(progress, position);
     if (position >= 0) {
         setLabel(kFinishBestTimeId, TAV::timeText(progress->levels[static_cast<size_t>(position)].bestTime));
     }
@@ -94,6 +102,28 @@ void GG_WINDOW_FINISH::prepare(const GG_LEVEL_RESULTS& levelResults) {
     std::vector<char16_t> filled(kFinishLevelCapacity, u'\0');
     TAV::wideFormat(filled.data(), filled.size(), levelNumberFormat.c_str(), position + 1);
     level->text = filled.data();
+}
+
+void GG_WINDOW_FINISH::showPicture(const PackProgress* progress, int position) {
+    solvedPicture = {};
+    const PackDescription* pack = gGAME->packDescription(result.packId);
+    if (pack == nullptr || progress == nullptr || position < 0) {
+        setLabel(kFinishPictureTitleId, u"");
+        return;
+    }
+    LoadLevelPicture(LevelFileName(*pack, progress->levels[static_cast<size_t>(position)]), solvedPicture);
+    const bool named = !solvedPicture.titleKey.empty() && gameObjects != nullptr && gameObjects->strings != nullptr;
+    setLabel(kFinishPictureTitleId, named ? gameObjects->strings->wideText(solvedPicture.titleKey) : u"");
+}
+
+void GG_WINDOW_FINISH::onDrawOver() {
+    if (pictureSide > 0) {
+        const TAV::TS_VECTOR3 at = placement.transform.world().position;
+        pictureView.draw(solvedPicture,
+                         {at.x + static_cast<float>(pictureOffset.x), at.y + static_cast<float>(pictureOffset.y)},
+                         static_cast<float>(pictureSide));
+    }
+    stars.draw();
 }
 
 void GG_WINDOW_FINISH::onShown() {

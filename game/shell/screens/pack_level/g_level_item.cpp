@@ -26,6 +26,10 @@ gLevel_Item::gLevel_Item(pugi::xml_node element, int itemIndex) : GG_PAGE_ITEM(e
         star->ownTransform();
     }
     starOffset = {TAV::readInt(starElement.attribute("shift_x"), 0), TAV::readInt(starElement.attribute("shift_y"), 0)};
+    const pugi::xml_node pictureElement = TAV::childByName(element, "picture");
+    pictureOffset = {TAV::readInt(pictureElement.attribute("shift_x"), 0),
+                     TAV::readInt(pictureElement.attribute("shift_y"), 0)};
+    pictureSide = TAV::readInt(pictureElement.attribute("side"), 0);
 }
 
 void gLevel_Item::loadResources() {
@@ -52,7 +56,12 @@ void gLevel_Item::draw() {
     if (background == nullptr || look == kLevelLookLocked) {
         return;
     }
-    drawText(u"%i", index + 1, {}, TAV::kHotSpotCenter);
+    if (stars > 0 && pictureSide > 0 && !picture.empty()) {
+        const TAV::TS_TRANSFORM at = placeAt(pictureOffset);
+        pictureView.draw(picture, {at.position.x, at.position.y}, static_cast<float>(pictureSide));
+    } else {
+        drawText(u"%i", index + 1, {}, TAV::kHotSpotCenter);
+    }
     drawStars();
 }
 

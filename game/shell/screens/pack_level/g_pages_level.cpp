@@ -5,6 +5,7 @@
 
 #include "engine/gui/windows/g_window_confirm.h"
 #include "engine/gui/windows/g_window_manager.h"
+#include "game/puzzle/levels/pack_description.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/screens/pack_level/g_level_item.h"
@@ -69,12 +70,19 @@ void gPages_Level::refresh() {
     if (player == nullptr) {
         return;
     }
-    const std::vector<LevelItemState> states =
-        levelItemStates(player->findPack(static_cast<uint32_t>(packKey)), itemCount());
+    const PackProgress* progress = player->findPack(static_cast<uint32_t>(packKey));
+    const std::vector<LevelItemState> states = levelItemStates(progress, itemCount());
+    const PackDescription* pack = gGAME->packDescription(packKey);
     for (int index = 0; index < itemCount(); ++index) {
         auto* level = static_cast<gLevel_Item*>(item(index));
         level->setLook(states[static_cast<size_t>(index)].look);
         level->stars = states[static_cast<size_t>(index)].stars;
+        level->picture = {};
+        // Only a solved level gives its picture away.
+        if (level->stars > 0 && pack != nullptr && progress != nullptr &&
+            index < static_cast<int>(progress->levels.size())) {
+            LoadLevelPicture(LevelFileName(*pack, progress->levels[static_cast<size_t>(index)]), level->picture);
+        }
     }
 }
 
