@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "tools/level/corpus_import.h"
-#include "tools/level/puzzle_set_import.h"
+#include "game/puzzle/imports/corpus_import.h"
+#include "game/puzzle/imports/puzzle_set_import.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "tools/bake/puzzles_documents.h"
 #include "tools/bake/puzzles_plan.h"
-#include "tools/level/loaded_puzzle.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The facts the level tool prints with info --json, field by field, on small
 // known boards: one unique, one with two solutions, one with an empty line,
 // one with no solution, and one the budget cannot settle.
-#include "tools/level/puzzle_report.h"
+#include "game/puzzle/imports/puzzle_report.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/level/corpus_import.h"
+#include "game/puzzle/imports/corpus_import.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The puzzle and pack sources: what a good file gives, and that every fault
 // is refused with the file and line named, leaving the output untouched.
-#include "tools/level/puzzle_source.h"
+#include "game/puzzle/imports/puzzle_source.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_file_system.h"
 #include "tools/common/tool_environment.h"
-#include "tools/level/puzzle_report.h"
+#include "game/puzzle/imports/puzzle_report.h"
 
 namespace puzzles {
 

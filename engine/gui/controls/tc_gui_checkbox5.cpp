@@ -120,6 +120,14 @@ void TC_GUI_CHECKBOX5::setChecked(bool checked, bool) {
     setState(checked ? kCheckBoxChecked : kCheckBoxUnchecked);
 }
 
+void TC_GUI_CHECKBOX5::showHover(bool on) {
+    if (state == kCheckBoxChecked) {
+        checkedHover = on;
+    } else if (state == (on ? kCheckBoxUnchecked : kCheckBoxHovered)) {
+        setState(on ? kCheckBoxHovered : kCheckBoxUnchecked);
+    }
+}
+
 void TC_GUI_CHECKBOX5::acquireResources() {
     if (rebindPicture()) {
         return;

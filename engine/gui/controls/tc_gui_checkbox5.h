@@ -28,6 +28,8 @@ public:
     void acquireResources() override;
     bool isChecked() const override { return state == kCheckBoxChecked; }
     void setChecked(bool checked, bool immediate) override;
+    // The hover look without the pointer: the keyboard's focus.
+    void showHover(bool on);
 
     int state = kCheckBoxUnchecked;
     bool checkedHover = false;

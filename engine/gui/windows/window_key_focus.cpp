@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/gui/controls/tc_gui_button5.h"
+#include "engine/gui/controls/tc_gui_checkbox5.h"
 #include "engine/gui/controls/tc_gui_checkbox_interface.h"
 
 namespace TAV {
@@ -57,6 +58,8 @@ void showFocus(TC_GUI_OBJECT& control, bool on) {
         } else if (button->state == kButtonHovered) {
             button->setState(kButtonNormal);
         }
+    } else if (auto* box = dynamic_cast<TC_GUI_CHECKBOX5*>(&control)) {
+        box->showHover(on);
     }
 }
 
@@ -107,6 +110,8 @@ TC_GUI_OBJECT* WindowKeyFocus::press(TC_GUI_OBJECT& root) {
     }
     if (auto* checkBox = dynamic_cast<TC_GUI_CHECKBOX_INTERFACE*>(target)) {
         checkBox->setChecked(!checkBox->isChecked(), false);
+        // The new state drops the hover look; the focus keeps it.
+        showFocus(*checkBox, checkBox == focused_);
     }
     return target;
 }
