@@ -24,8 +24,9 @@
 # engine folders its layer names:
 #
 #   layer 0  solver  game/puzzle/solver      the standard library only
-#   layer 1  rules   game/puzzle/board records trophies
-#                    clues, the player's records, trophy rules: plain data
+#   layer 1  rules   game/puzzle/board records trophies imports
+#                    clues, the player's records, trophy rules, the puzzle
+#                    file readers: plain data
 #                    over engine runtime, resources and player
 #   layer 2  scene   game/puzzle/levels process gameplay controls effects
 #                    tutorial: the board drawn and played, on every engine
@@ -73,7 +74,7 @@ while IFS=: read -r path line text; do
     check_include "$file" "$from" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$line" || status=1
 done < <(grep -rnE '#include\s+"engine/' "$root/engine" --include='*.h' --include='*.cpp')
 
-declare -A game_layer=([solver]=0 [board]=1 [records]=1 [trophies]=1 [levels]=2 [process]=2 [gameplay]=2
+declare -A game_layer=([solver]=0 [board]=1 [records]=1 [trophies]=1 [imports]=1 [levels]=2 [process]=2 [gameplay]=2
     [controls]=2 [effects]=2 [tutorial]=2 [shell]=3)
 game_layer_names=(solver rules scene shell)
 above_platform="runtime resources render audio scene gui player"

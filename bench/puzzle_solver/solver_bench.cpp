@@ -12,7 +12,7 @@
 
 #include "game/puzzle/solver/difficulty_grade.h"
 #include "game/puzzle/solver/solution_search.h"
-#include "tools/level/loaded_puzzle.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
 
 namespace {
 

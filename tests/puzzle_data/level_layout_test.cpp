@@ -1,7 +1,7 @@
 // The layout the bake chooses: for every board size the game ships, the board
 // and both clue bands stay inside the play area with a margin of one cell,
 // every column number fits its column, and what cannot fit is refused.
-#include "tools/level/level_layout.h"
+#include "game/puzzle/levels/level_layout.h"
 
 #include <gtest/gtest.h>
 

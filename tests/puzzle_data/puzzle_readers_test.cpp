@@ -3,9 +3,9 @@
 // naming the file and the line instead of a half-read puzzle.
 #include <gtest/gtest.h>
 
-#include "tools/level/corpus_import.h"
-#include "tools/level/loaded_puzzle.h"
-#include "tools/level/puzzle_set_import.h"
+#include "game/puzzle/imports/corpus_import.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
+#include "game/puzzle/imports/puzzle_set_import.h"
 
 namespace {
 

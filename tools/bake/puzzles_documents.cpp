@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "tools/level/level_layout.h"
-#include "tools/level/loaded_puzzle.h"
+#include "game/puzzle/levels/level_layout.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
 
 namespace bake {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/puzzle/solver/difficulty_grade.h"
-#include "tools/level/puzzle_source.h"
+#include "game/puzzle/imports/puzzle_source.h"
 
 namespace bake {
 

@@ -12,9 +12,9 @@
 #include "tools/common/tool_main.h"
 #include "tools/level/board_render.h"
 #include "tools/level/level_outputs.h"
-#include "tools/level/loaded_puzzle.h"
-#include "tools/level/puzzle_report.h"
-#include "tools/level/puzzle_source.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
+#include "game/puzzle/imports/puzzle_report.h"
+#include "game/puzzle/imports/puzzle_source.h"
 #include "tools/level/shipped_packs.h"
 
 namespace {

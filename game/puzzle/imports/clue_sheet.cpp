@@ -1,5 +1,5 @@
 // The shared clue checks of the outside formats.
-#include "tools/level/clue_sheet.h"
+#include "game/puzzle/imports/clue_sheet.h"
 
 #include <charconv>
 #include <cstdint>

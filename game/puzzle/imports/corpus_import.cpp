@@ -1,12 +1,12 @@
 // The text readers: lines are numbered as a text editor numbers them, and
 // the clues end in the checks shared with the XML reader.
-#include "tools/level/corpus_import.h"
+#include "game/puzzle/imports/corpus_import.h"
 
 #include <cctype>
 #include <charconv>
 #include <vector>
 
-#include "tools/level/clue_sheet.h"
+#include "game/puzzle/imports/clue_sheet.h"
 
 namespace puzzles {
 

@@ -1,13 +1,13 @@
 // Reading the level tool's inputs by their extension.
-#include "tools/level/loaded_puzzle.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
 
 #include <pugixml.hpp>
 
 #include <sstream>
 
-#include "tools/level/corpus_import.h"
-#include "tools/level/puzzle_set_import.h"
-#include "tools/level/puzzle_source.h"
+#include "game/puzzle/imports/corpus_import.h"
+#include "game/puzzle/imports/puzzle_set_import.h"
+#include "game/puzzle/imports/puzzle_source.h"
 
 namespace puzzles {
 

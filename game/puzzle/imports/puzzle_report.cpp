@@ -1,5 +1,5 @@
 // The verdict and the two forms of the facts.
-#include "tools/level/puzzle_report.h"
+#include "game/puzzle/imports/puzzle_report.h"
 
 #include <algorithm>
 #include <cstdio>

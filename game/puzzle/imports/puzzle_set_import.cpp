@@ -1,13 +1,13 @@
 // The XML export read with pugixml; messages give the line of the element
 // at fault, counted from its byte offset.
-#include "tools/level/puzzle_set_import.h"
+#include "game/puzzle/imports/puzzle_set_import.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstring>
 
-#include "tools/level/clue_sheet.h"
+#include "game/puzzle/imports/clue_sheet.h"
 
 namespace puzzles {
 

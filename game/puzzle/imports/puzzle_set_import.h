@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/level/corpus_import.h"
+#include "game/puzzle/imports/corpus_import.h"
 
 namespace puzzles {
 

@@ -1,6 +1,6 @@
 // Parsing of the puzzle and pack sources, line by line, with the line number
 // in every message.
-#include "tools/level/puzzle_source.h"
+#include "game/puzzle/imports/puzzle_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

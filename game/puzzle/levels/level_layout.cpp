@@ -1,5 +1,5 @@
 // The layout choice: shrink the cell until the board and its clue bands fit.
-#include "tools/level/level_layout.h"
+#include "game/puzzle/levels/level_layout.h"
 
 #include <algorithm>
 #include <string>
