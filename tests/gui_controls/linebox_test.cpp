@@ -4,16 +4,13 @@
 
 #include "engine/gui/controls/tc_gui_linebox.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/key_codes.h"
 #include "tests/gui_controls/gui_fixture.h"
 
 namespace TAV::testing {
 namespace {
 
-constexpr int kKeyA = 65;
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyDelete = 46;
-constexpr int kKeySpace = 32;
+constexpr int kKeyA = letterKey('A');
 
 class LineBoxTest : public GuiWorld {
 protected:
@@ -74,7 +71,7 @@ TEST_F(LineBoxTest, EditingKeysMoveTheCaretWithinTheText) {
     type(u"abc");
     typeKey(kKeyDelete);
     EXPECT_EQ(box->getText(), u"abc");
-    typeKey(kKeyLeft);
+    typeKey(kKeyArrowLeft);
     typeKey(kKeyBackspace);
     EXPECT_EQ(box->getText(), u"ac");
     EXPECT_EQ(box->caret, 1);

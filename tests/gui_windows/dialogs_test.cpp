@@ -10,6 +10,7 @@
 #include "engine/gui/windows/g_window_confirm.h"
 #include "engine/gui/windows/g_window_editbox.h"
 #include "engine/gui/windows/g_window_simple.h"
+#include "engine/runtime/key_codes.h"
 #include "tests/gui_windows/window_world.h"
 
 namespace TAV::testing {
@@ -18,8 +19,8 @@ namespace {
 constexpr int kSettleFrames = 3;
 constexpr int kFramesPastHalfSecond = 40;
 // Win32 key codes of the engine's table.
-constexpr int kKeyA = 65;
-constexpr int kKeySpace = 32;
+constexpr int kKeyA = letterKey('A');
+// A key outside the engine's table, for a character typed with it.
 constexpr int kKeySlash = 191;
 
 constexpr const char* kConfirmDescription = R"(<G_WINDOW_CONFIRM _name='Confirm_Delete'>

@@ -24,7 +24,7 @@ namespace TAV::testing {
 
 inline constexpr float kFrameStep = 1.0f / 60.0f;
 inline constexpr uint32_t kFrameMilliseconds = 16;
-inline constexpr int kLeftButton = 1;
+inline constexpr int kLeftButton = kMouseLeft;
 
 class WindowWorld : public ::testing::Test {
 protected:

@@ -11,8 +11,7 @@ namespace {
 using testing::HookCall;
 using Hook = HookCall::Hook;
 
-constexpr int kKeyA = 'A';
-constexpr int kKeyEnter = 13;
+constexpr int kKeyA = letterKey('A');
 
 class InputTest : public ::testing::Test {
 protected:

@@ -7,12 +7,13 @@
 
 #include "engine/runtime/frame_observer.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/key_codes.h"
 #include "tests/runtime/engine_fixture.h"
 
 namespace TAV::testing {
 namespace {
 
-constexpr int kKeyA = 'A';
+constexpr int kKeyA = letterKey('A');
 
 // Notes, at each call, how many updates, draws and key-downs the game had seen.
 class RecordingObserver : public TIFrameObserver {
