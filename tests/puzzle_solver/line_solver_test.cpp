@@ -24,8 +24,9 @@ TEST_P(LineSolverTest, FixesTheCellsAllPlacementsShare) {
     game::solver::LineSolver solver;
     const bool fits = solver.solve(line.clue, cells);
     ASSERT_EQ(fits, !line.after.empty());
-    if (fits)
+    if (fits) {
         EXPECT_EQ(cells, gridOf({line.after}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineSolverTest,
@@ -41,7 +42,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineSolverTest,
                                            LineCase{"FilledCellWithZeroClue", {0}, "?#?", ""},
                                            LineCase{"TooManyFilledCells", {1}, "#.#", ""},
                                            LineCase{"RunTooLongBesideInert", {2}, "?-?", ""}),
-                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LineCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
+// The largest line a board may have, with the most runs it can hold: the
+// tables hold (cells + 1) x (runs + 1) entries and every cell is fixed.
+TEST(LineSolverLimitTest, LongestLineWithTheMostRuns) {
+    constexpr int kCells = 199;
+    const game::solver::Clue clue(100, 1);
+    Grid cells(kCells, Cell::Unknown);
+    game::solver::LineSolver solver;
+    ASSERT_TRUE(solver.solve(clue, cells));
+    for (int i = 0; i < kCells; ++i)
+        EXPECT_EQ(cells[static_cast<size_t>(i)], i % 2 == 0 ? Cell::Filled : Cell::Empty) << i;
+}
 
 }  // namespace
 }  // namespace game::testing

@@ -27,13 +27,15 @@ TEST_P(SolutionSearchTest, CountsSolutionsAndGrades) {
     const game::solver::SearchResult search = game::solver::countSolutions(puzzle);
     EXPECT_FALSE(search.gaveUp);
     EXPECT_EQ(search.solutions, board.solutions);
-    if (board.solutions == 1)
+    if (board.solutions == 1) {
         EXPECT_EQ(search.firstSolution, gridOf(board.picture));
+    }
     const game::solver::Deduction deduction = game::solver::deduce(puzzle);
     EXPECT_TRUE(deduction.grade.consistent);
     EXPECT_EQ(deduction.grade.lineSolvable, board.lineSolvable);
-    if (board.lineSolvable)
+    if (board.lineSolvable) {
         EXPECT_EQ(deduction.grid, gridOf(board.picture));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SolutionSearchTest,
@@ -44,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, SolutionSearchTest,
                                            BoardCase{"InertCellsMakeTheDiagonalUnique", {"#-", "-#"}, 1, true},
                                            BoardCase{"InertRowOnly", {"---", "#.#"}, 1, true},
                                            BoardCase{"ManySolutionsStopAtTwo", {"#..", ".#.", "..#"}, 2, false}),
-                         [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BoardCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 // Unique, but line solving stalls: one probe settles it, and the grade counts it.
 TEST(SolutionSearchTest, BoardThatNeedsAProbeIsUniqueAndGradedHarder) {
@@ -73,10 +77,40 @@ TEST(SolutionSearchTest, UndecidedCellsStayUnknownInTheDeduction) {
     EXPECT_EQ(game::solver::gridText(puzzle, deduction.grid), "??.\n??.\n...\n...\n");
 }
 
-TEST(SolutionSearchTest, NodeLimitGivesUpInsteadOfRunningOn) {
+// A side x side board with "1" on every line: side! solutions, none of
+// them reachable by line solving or probing alone.
+Nonogram singleCells(int side) {
+    Nonogram puzzle;
+    puzzle.width = puzzle.height = side;
+    puzzle.rowClues.assign(static_cast<size_t>(side), {1});
+    puzzle.columnClues.assign(static_cast<size_t>(side), {1});
+    puzzle.start.assign(static_cast<size_t>(side * side), Cell::Unknown);
+    return puzzle;
+}
+
+TEST(SolutionSearchTest, StepLimitGivesUpInsteadOfRunningOn) {
     const game::solver::SearchResult search =
         game::solver::countSolutions(puzzleOf({"#..", ".#.", "..#"}), 2, {1, 60.0});
     EXPECT_TRUE(search.gaveUp);
+    EXPECT_LE(search.steps, 2);
+}
+
+TEST(SolutionSearchTest, TimeLimitGivesUpInsteadOfRunningOn) {
+    const game::solver::SearchResult search =
+        game::solver::countSolutions(singleCells(60), 2, {game::solver::kDefaultStepLimit, 0.0});
+    EXPECT_TRUE(search.gaveUp);
+}
+
+TEST(SolutionSearchTest, ManySolutionsOnTheLargestBoardAreFoundAtOnce) {
+    const game::solver::SearchResult search = game::solver::countSolutions(singleCells(200), 2, {20'000, 60.0});
+    EXPECT_FALSE(search.gaveUp);
+    EXPECT_EQ(search.solutions, 2);
+}
+
+TEST(SolutionSearchTest, GradeThatRunsOutOfBudgetSaysSo) {
+    const game::solver::Deduction deduction = game::solver::deduce(singleCells(60), {1, 60.0});
+    EXPECT_FALSE(deduction.grade.settled);
+    EXPECT_TRUE(deduction.grade.consistent);
 }
 
 }  // namespace
