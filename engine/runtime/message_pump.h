@@ -12,9 +12,10 @@ struct PumpedMessages {
 };
 
 // Takes every pending event without blocking. Keys and buttons (1 left,
-// 2 right, 4 middle) go to tcINPUT, pointer moves through the window's
-// screen-to-game conversion; activation, deactivation and close requests
-// call onActivate, onDeactivate and onClose.
+// 2 right, 4 middle) go to tcINPUT, a button with its own position; pointer
+// moves and button positions go through the window's screen-to-game
+// conversion; activation, deactivation and close requests call onActivate,
+// onDeactivate and onClose.
 PumpedMessages pumpWindowMessages();
 
 }  // namespace TAV
