@@ -3,18 +3,15 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
+#include "game/puzzle/levels/level_document.h"
 #include "game/puzzle/levels/level_layout.h"
-#include "game/puzzle/imports/loaded_puzzle.h"
 
 namespace bake {
 
 namespace {
-
-using game::solver::Cell;
 
 // What a new profile starts with: hearts, allowed errors per level, hints.
 constexpr int kStartHearts = 5;
@@ -24,7 +21,7 @@ constexpr int kHeartRefillSeconds = 1200;
 // Volumes run from 0 to 100, as the options sliders show them.
 constexpr const char* kSoundVolume = "80";
 constexpr const char* kMusicVolume = "60";
-// Where the board and pack pictures live (tools/bake/picture_puzzles.cpp).
+// Where the scene background lives.
 constexpr const char* kGuiRepository = "data/share/image/gui";
 // Drawn with the gameplay pictures (tools/bake/picture_gameplay_controls.cpp).
 constexpr const char* kSceneBackground = "gp_background.png";
@@ -41,12 +38,6 @@ std::string documentText(const pugi::xml_document& document) {
     return text.str();
 }
 
-void addSprite(pugi::xml_node parent, const char* name, const std::string& picture, int width, int height) {
-    pugi::xml_node sprite = parent.append_child(name);
-    sprite.append_child("FILE").text().set((std::string(kGuiRepository) + " " + picture).c_str());
-    sprite.append_child("SIZE").text().set(pair(width, height).c_str());
-}
-
 // The picture behind the board while a level of the pack is played: the
 // whole screen, with the gameplay controls' strip on the right.
 void addSceneBackground(pugi::xml_node pack) {
@@ -54,27 +45,6 @@ void addSceneBackground(pugi::xml_node pack) {
     sprite.append_child("FILE").text().set((std::string(kGuiRepository) + " " + kSceneBackground).c_str());
     sprite.append_child("POS").text().set(pair(puzzles::kScreenWidth / 2, puzzles::kScreenHeight / 2).c_str());
     sprite.append_child("SIZE").text().set(pair(puzzles::kScreenWidth, puzzles::kScreenHeight).c_str());
-}
-
-void addSettings(pugi::xml_node level, const puzzles::PuzzleSource& source, const puzzles::LevelLayout& layout) {
-    pugi::xml_node settings = level.append_child("settings");
-    settings.append_attribute("elSize").set_value(pair(layout.cellSize, layout.cellSize).c_str());
-    settings.append_attribute("grid").set_value(pair(source.width, source.height).c_str());
-    settings.append_attribute("block").set_value(pair(layout.blockColumns, layout.blockRows).c_str());
-    settings.append_attribute("shiftBlock").set_value(pair(layout.shiftBlock, layout.shiftBlock).c_str());
-    settings.append_attribute("position").set_value(pair(layout.centreX, layout.centreY).c_str());
-    settings.append_attribute("bonuses").set_value(layout.bonuses);
-    addSprite(settings, "block", "board_block.png", layout.blockColumns * layout.cellSize,
-              layout.blockRows * layout.cellSize);
-    for (const char* name : {"selection", "selection_yes", "selection_no"}) {
-        addSprite(settings, name, std::string(name) + ".png", layout.cellSize, layout.cellSize);
-    }
-}
-
-int typeOf(Cell cell) {
-    return cell == Cell::Filled  ? puzzles::kLevelCellFilled
-           : cell == Cell::Inert ? puzzles::kLevelCellInert
-                                 : puzzles::kLevelCellEmpty;
 }
 
 // The game numbers packs and the levels of a pack from 0: the trophy for
@@ -121,21 +91,10 @@ std::string levelFolder(int packId) {
 
 bool levelDocument(const PlannedLevel& level, std::string& text, std::string& error) {
     const puzzles::PuzzleSource& source = level.source;
-    const auto puzzle = game::solver::nonogramFromSolution(source.width, source.height, source.solution);
-    const int filled = static_cast<int>(std::count(source.solution.begin(), source.solution.end(), Cell::Filled));
-    const puzzles::LevelLayout layout =
-        puzzles::chooseLayout(source.width, source.height, puzzle.rowClues, puzzle.columnClues, filled);
-    if (!layout.fits) {
-        error = "Puzzles: \"" + level.sourceName + "\": " + puzzles::layoutRefusal(source.width, source.height);
-        return false;
-    }
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child("level");
-    root.append_attribute("title").set_value(source.title.c_str());
-    addSettings(root, source, layout);
-    pugi::xml_node cells = root.append_child("gElements");
-    for (const Cell cell : source.solution) {
-        cells.append_child("e").append_attribute("type").set_value(typeOf(cell));
+    if (!puzzles::buildLevelDocument(source.title, source.width, source.height, source.solution, document, error)) {
+        error = "Puzzles: \"" + level.sourceName + "\": " + error;
+        return false;
     }
     text = documentText(document);
     return true;
