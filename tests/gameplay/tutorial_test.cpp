@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/key_codes.h"
 #include "game/puzzle/tutorial/gg_tutorial.h"
 #include "tests/gameplay/gameplay_world.h"
 
@@ -35,6 +36,18 @@ protected:
         input->endUpdate();
     }
 
+    // A key stroke as the shell routes it, like a click.
+    void KeyWithTutorial(int key) {
+        input->keyDown(key);
+        tutorial_->OnKeyDown(key);
+        Scene().OnKeyDown(key);
+        input->endUpdate();
+        input->keyUp(key);
+        Scene().OnKeyUp(key);
+        tutorial_->OnKeyUp(key);
+        input->endUpdate();
+    }
+
     GG_TUTORIAL& Tutorial() { return *tutorial_; }
 
 private:
@@ -53,6 +66,7 @@ struct StepCase {
 class StepKindTest : public TutorialTest, public ::testing::WithParamInterface<StepCase> {
 public:
     using TutorialTest::ClickWithTutorial;
+    using TutorialTest::KeyWithTutorial;
 };
 
 TEST_P(StepKindTest, EndsOnlyOnItsAction) {
@@ -69,7 +83,22 @@ auto click(int row, int col, int button = 1) {
         [=](TutorialTest& test, GG_TUTORIAL&) { static_cast<StepKindTest&>(test).ClickWithTutorial(row, col, button); };
 }
 
+// The cursor goes right `steps` cells from the top-left corner, then `key`.
+auto keys(int steps, int key) {
+    return [=](TutorialTest& test, GG_TUTORIAL&) {
+        auto& stepTest = static_cast<StepKindTest&>(test);
+        for (int step = 0; step < steps; ++step) {
+            stepTest.KeyWithTutorial(TAV::kKeyArrowRight);
+        }
+        stepTest.KeyWithTutorial(key);
+    };
+}
+
 const StepCase kStepCases[] = {
+    {"CellOpenedWithTheKeyboard", "<step type='CELL'><cells><c>0 1</c></cells></step>", keys(1, TAV::kKeySpace), true},
+    {"CellEmptyCrossedWithX", "<step type='CELL_EMPTY'><cells><c>0 0</c></cells></step>", keys(0, TAV::letterKey('X')),
+     true},
+    {"EndlessOnAnyKey", "<step type='ENDLESS'/>", keys(0, TAV::kKeySpace), true},
     {"CellOpened", "<step type='CELL'><cells><c>0 1</c></cells></step>", click(0, 1), true},
     {"CellOfTwoAfterTheFirst", "<step type='CELL'><cells><c>0 1</c><c>0 2</c></cells></step>", click(0, 1), false},
     {"CellOfTwoAfterBoth", "<step type='CELL'><cells><c>0 1</c><c>0 2</c></cells></step>",
@@ -104,6 +133,23 @@ const StepCase kStepCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, StepKindTest, ::testing::ValuesIn(kStepCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The hint step teaches the bulb: its cell opens neither by a click nor by
+// a key on the cursor, and stays open to the hint.
+TEST_F(TutorialTest, AHintStepsCellOpensNeitherByClickNorByKey) {
+    ASSERT_TRUE(LoadHeart());
+    LoadSteps("<level id='0'><step type='HINT' blockelements='0'><cells><c>0 1</c></cells></step></level>");
+    ASSERT_TRUE(Tutorial().Start(0));
+    ClickWithTutorial(0, 1);
+    KeyWithTutorial(TAV::kKeyArrowRight);
+    KeyWithTutorial(TAV::kKeySpace);
+    KeyWithTutorial(TAV::kKeyEnter);
+    EXPECT_FALSE(Cell(0, 1).Resolved());
+    EXPECT_EQ(Cell(0, 1).locked, 0) << "unlocked again for the hint";
+    KeyWithTutorial(TAV::kKeyArrowRight);
+    KeyWithTutorial(TAV::kKeySpace);
+    EXPECT_TRUE(Cell(0, 2).Resolved()) << "a cell the step does not name opens";
+}
 
 TEST_F(TutorialTest, DefaultBlocksLockEveryOtherCellAndEveryControl) {
     ASSERT_TRUE(LoadHeart());
