@@ -15,6 +15,7 @@ test_packages=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils libx11-dev
+  desktop-file-utils appstream
 )
 
 wanted=("${build_packages[@]}")

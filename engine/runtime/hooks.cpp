@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/runtime/command_line.h"
 #include "engine/runtime/exit_status.h"
 
 namespace TAV {
@@ -18,6 +19,7 @@ TC_CALLBACK defaultCloseHandler{nullptr, "", &closeProcessAtOnce};
 
 }  // namespace
 
+TC_CALLBACK* onCommandLine = nullptr;
 TC_CALLBACK* onMain = nullptr;
 TC_CALLBACK* onStart = nullptr;
 TC_CALLBACK* onLoopBegin = nullptr;

@@ -10,6 +10,9 @@ namespace bake {
 // pictures (the loading screen opens those by file path).
 inline constexpr const char* kGuiPictures = "data/share/image/gui/";
 inline constexpr const char* kSplashPictures = "data/share/image/splash/";
+// The desktop's icons (one folder a size, as the icon theme lays them out);
+// the install copies them into the hicolor theme.
+inline constexpr const char* kDesktopIcons = "desktop/icons/";
 
 void drawCursor(ResourceTree& tree);
 void drawLoadingScreen(ResourceTree& tree);
@@ -21,6 +24,7 @@ void drawMenuPictures(ResourceTree& tree);
 void drawRewardPictures(ResourceTree& tree);
 void drawHelpPictures(ResourceTree& tree);
 void drawGameplayPictures(ResourceTree& tree);
+void drawDesktopIcons(ResourceTree& tree);
 
 inline void drawPictures(ResourceTree& tree) {
     drawCursor(tree);
@@ -33,6 +37,7 @@ inline void drawPictures(ResourceTree& tree) {
     drawRewardPictures(tree);
     drawHelpPictures(tree);
     drawGameplayPictures(tree);
+    drawDesktopIcons(tree);
 }
 
 }  // namespace bake

@@ -13,4 +13,8 @@ bool environmentUnset(const char* variable);
 // the current folder when that cannot be read.
 std::filesystem::path programFolder();
 
+// The folder that holds the game's "Resources": the program's own folder in a
+// run folder, prefix/share/picture-cross when installed into prefix/bin.
+std::filesystem::path dataFolder();
+
 }  // namespace tool

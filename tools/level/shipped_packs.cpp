@@ -104,13 +104,13 @@ std::string failedJson(const std::vector<std::string>& failed) {
 }  // namespace
 
 bool checkShippedPacks(const std::string& password, game::solver::SolverLimits limits) {
-    TAV::TC_FILE_SYSTEM::createAt(tool::programFolder().string());
+    TAV::TC_FILE_SYSTEM::createAt(tool::dataFolder().string());
     TAV::TC_REPOSITORY repository;
     repository.loadRepository(kOtherRepository, password.c_str());
     pugi::xml_document* description = repository.getXmlDocument(kPacksDescription);
     if (description == nullptr) {
         std::fprintf(stderr, "picture-cross-level: cannot read \"%s\" from %s/Resources\n", kPacksDescription,
-                     tool::programFolder().c_str());
+                     tool::dataFolder().c_str());
         TAV::TC_FILE_SYSTEM::destroy();
         return false;
     }

@@ -55,8 +55,7 @@ std::string RunFolders::prepare(const ReplayOptions& options) {
 // The game starts in the folder that holds "Resources".
 std::string RunFolders::findStart(const std::string& resources) {
     std::error_code error;
-    const fs::path given =
-        resources.empty() ? tool::programFolder() / kResourcesFolder : fs::absolute(resources, error);
+    const fs::path given = resources.empty() ? tool::dataFolder() / kResourcesFolder : fs::absolute(resources, error);
     if (given.filename() == kResourcesFolder && fs::is_directory(given, error)) {
         start_ = given.parent_path();
         return {};

@@ -37,7 +37,7 @@ ResourceRoot::~ResourceRoot() {
 }
 
 std::string ResourceRoot::open(const std::string& resources) {
-    const fs::path folder = resources.empty() ? tool::programFolder() / kResourcesFolder : fs::absolute(resources);
+    const fs::path folder = resources.empty() ? tool::dataFolder() / kResourcesFolder : fs::absolute(resources);
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         return "no resources folder " + folder.string();
