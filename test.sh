@@ -26,8 +26,9 @@ fi
 
 stage "build"
 # Release: the suite needs no debug information, and it is the slowest part
-# of the build.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPC_BUILD_TESTS=ON -DPC_BUILD_BENCHMARKS=ON >/dev/null
+# of the build. A warning in our own code stops the suite.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPC_BUILD_TESTS=ON -DPC_BUILD_BENCHMARKS=ON \
+  -DPC_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build -j"$jobs"
 
 stage "tests"

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Passes, ActiveFlagTest,
                                            ActiveFlagCase{"press", &runPressPass, {false, false, true, false}},
                                            ActiveFlagCase{"release", &runReleasePass, {false, false, true, false}},
                                            ActiveFlagCase{"move", &runPointerMovePass, {false, false, true, false}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(GuiPasses, EnterEventDoesNotMoveTheActiveFlag) {
     TC_GUI_OBJECT root;

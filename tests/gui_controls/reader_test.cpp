@@ -52,16 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Names, ReaderNameTest,
                                            NameCase{"LABELS", -1}));
 
 TEST_F(ReaderTest, MissingRequiredAttributeDropsTheControlWithItsContext) {
-    TC_GUI_FORM form;
-    form.build(parse(R"(<GUI>
+    TC_GUI_FORM built;
+    built.build(parse(R"(<GUI>
         <LABEL ID="1" TEXTURE="data/gui font.png"><CONTEXT><IMAGE ID="2" TEXTURE="data/gui panel.png"/></CONTEXT></LABEL>
         <IMAGE TEXTURE="data/gui panel.png"/>
         <IMAGE ID="3" TEXTURE="data/gui panel.png"/>
         <NONSENSE ID="4"/>
       </GUI>)"));
-    ASSERT_EQ(form.root->children.size(), 1u);
-    EXPECT_EQ(form.root->children[0]->id(), 3);
-    EXPECT_EQ(form.findById(2), nullptr);
+    ASSERT_EQ(built.root->children.size(), 1u);
+    EXPECT_EQ(built.root->children[0]->id(), 3);
+    EXPECT_EQ(built.findById(2), nullptr);
     EXPECT_NE(lastError.find("\"ID\""), std::string::npos);
 }
 

@@ -160,7 +160,7 @@ TEST_P(PressPlaceTest, AButtonCarriesItsPositionToTheInput) {
 INSTANTIATE_TEST_SUITE_P(Pump, PressPlaceTest,
                          ::testing::Values(PressPlace{"Windowed", false, {300, 200}, {300, 200}},
                                            PressPlace{"Fullscreen", true, {240, 0}, {0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MessagePumpTest, EventsArriveInTheNextUpdateAsPressed) {
     desktop->injectKeyDown('A');
@@ -184,9 +184,9 @@ TEST(MessagePumpWithoutInput, WindowEventsStillReachTheirHooks) {
 TEST_F(MessagePumpTest, AnExposureOrAFocusChangeAsksForARepaintAndInputDoesNot) {
     desktop->injectMouseMove({10, 10});
     desktop->injectButtonDown(kMouseLeft, {10, 10});
-    const PumpedMessages input = pumpWindowMessages();
-    EXPECT_EQ(input.count, 2);
-    EXPECT_FALSE(input.repaint);
+    const PumpedMessages inputOnly = pumpWindowMessages();
+    EXPECT_EQ(inputOnly.count, 2);
+    EXPECT_FALSE(inputOnly.repaint);
     for (auto inject : {&platform::HeadlessPlatform::injectExpose, &platform::HeadlessPlatform::injectActivate,
                         &platform::HeadlessPlatform::injectDeactivate}) {
         ((*desktop).*inject)();

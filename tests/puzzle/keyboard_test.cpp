@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Board, CursorMoves,
                                                       {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}},
                                                       {0, 5}},
                                            CursorCase{"DownThenRight", {{1, 0}, {1, 0}, {0, 1}}, {2, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct ToolCase {
     const char* name;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Board, CursorTools,
                                            ToolCase{"XCrossesAFilledCell", kToolSwitchOn, true, 0, 1},
                                            ToolCase{"SwitchOnCrossSpaceCrosses", kToolSwitchOff, false, 1, 0},
                                            ToolCase{"SwitchOnCrossXFills", kToolSwitchOff, true, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Keyboard, AShiftLineKeepsToItsAxisAndOpensWhenShiftGoesUp) {
     ASSERT_TRUE(load({kSixBySix}));

@@ -84,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                     " line 3: ", "not \"rows\" or \"columns\""},
         HostileCase{"SetMissingRows", kSet, setOf("<clues type=\"columns\"><line/></clues>"), ": ",
                     "the height 0 is not from 1 to 200"}),
-    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HostileCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

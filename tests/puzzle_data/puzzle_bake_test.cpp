@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, PuzzlePlanFaultTest,
                          ::testing::Values(FaultCase{"NotUnique", "title: pz_pair\n#.\n.#\n", "is not unique"},
                                            FaultCase{"UnknownTitle", "title: pz_unknown\n#\n", "en.tsv"},
                                            FaultCase{"RaggedRows", "title: pz_pair\n##\n#\n", "cells wide"}),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FaultCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(LevelDocumentWriteTest, AWrittenLevelReadsBackAsDrawn) {
     bake::PlannedLevel level;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JsonCase{"EmptyLineHasTheClueZero", "3 2\n1 1\n0\n1\n0\n1\n", "[[1,1],[0]]", "[[1],[0],[1]]", "1",
                                "true"},
                       JsonCase{"NoSolution", "2 2\n2\n2\n1\n0\n", "[[2],[2]]", "[[1],[0]]", "0", "false"}),
-    [](const ::testing::TestParamInfo<JsonCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<JsonCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(InfoJsonTest, FilledCountsTheDrawnCellsAndNamesAreEscaped) {
     puzzles::LoadedPuzzle loaded = loadedNin("2 1\n1\n1\n0\n");

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"OrderNotANumber", "title: pz_a\norder: first\n#\n", "line 2: the order"},
                       FaultCase{"UnknownSetting", "title: pz_a\ncolour: red\n#\n", "unknown setting \"colour\""},
                       FaultCase{"SettingAfterRows", "#\ntitle: pz_a\n", "line 2: a setting after"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FaultCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(PackSourceTest, ReadsEverySetting) {
     puzzles::PackSource pack;

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClueBuilderCase{"RunAtTheEnd", "..###", {{2, 4, 3}}},
                       ClueBuilderCase{"EmptyLineHasOneZeroOverTheLine", "....", {{0, 3, 0}}},
                       ClueBuilderCase{"InertLineHasOneZero", "---", {{0, 2, 0}}}),
-    [](const ::testing::TestParamInfo<ClueBuilderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClueBuilderCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClueBuilderTest, SolverSeesTheZeroClueOfEmptyLines) {
     const game::solver::Nonogram puzzle = puzzleOf({"#.", ".."});

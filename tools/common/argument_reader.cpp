@@ -63,7 +63,10 @@ bool ArgumentReader::applyFlag(const Flag& flag, int& index, int argc, char** ar
             usageError(flag.name + " needs a value " + valueName);
             return false;
         }
-        value += (value.empty() ? "" : " ") + std::string(argv[++index]);
+        if (!value.empty()) {
+            value += ' ';
+        }
+        value += argv[++index];
     }
     std::string error;
     if (!flag.apply(value, error)) {

@@ -69,18 +69,18 @@ void GG_WINDOW_PLAYERS::fillList() {
         return;
     }
     list->items.clear();
-    for (const std::u16string& name : gameObjects->players->names()) {
-        list->addItem(TAV::utf16ToUtf8(name));
+    for (const std::u16string& playerName : gameObjects->players->names()) {
+        list->addItem(TAV::utf16ToUtf8(playerName));
     }
 }
 
-void GG_WINDOW_PLAYERS::selectName(const std::u16string* name) {
+void GG_WINDOW_PLAYERS::selectName(const std::u16string* wanted) {
     if (list == nullptr || list->items.empty()) {
         return;
     }
     const GG_PLAYER* current = gGAME->profiles().current();
-    if (name != nullptr) {
-        list->selectText(*name);
+    if (wanted != nullptr) {
+        list->selectText(*wanted);
     } else if (current != nullptr) {
         list->selectText(current->nameWide());
     } else {

@@ -24,7 +24,7 @@ public:
     // The list of every profile name (as many as it holds), the selection on
     // the current profile or the first name, and the buttons' states.
     void fillList();
-    void selectName(const std::u16string* name);
+    void selectName(const std::u16string* wanted);
     void updateButtons();
 
     TAV::TC_GUI_LISTBOX* list = nullptr;
