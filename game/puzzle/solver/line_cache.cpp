@@ -28,12 +28,15 @@ LineCache::LineCache(size_t longestLine)
       packed_(words_) {}
 
 uint64_t LineCache::pack(int lineId, const std::vector<Cell>& line) {
-    std::fill(packed_.begin(), packed_.end(), 0);
-    for (size_t i = 0; i < line.size(); ++i)
-        packed_[i / kCellsPerWord] |= static_cast<uint64_t>(line[i]) << (2 * (i % kCellsPerWord));
     uint64_t hash = mix(static_cast<uint64_t>(lineId) + 1);
-    for (const uint64_t word : packed_)
+    size_t cell = 0;
+    for (uint64_t& word : packed_) {
+        word = 0;
+        const size_t end = std::min(line.size(), cell + kCellsPerWord);
+        for (unsigned shift = 0; cell < end; ++cell, shift += 2)
+            word |= static_cast<uint64_t>(line[cell]) << shift;
         hash = mix(hash ^ word);
+    }
     return hash;
 }
 

@@ -65,16 +65,22 @@ void LineSolver::fillSuffixTable() {
     }
 }
 
+// Each run can only start where the runs before it fit to its left and the
+// runs after it to its right: only that window is tried.
 void LineSolver::markFillableRuns() {
     fillCoverage_.assign(static_cast<size_t>(cells_) + 1, 0);
+    int before = 0;
+    int after = static_cast<int>(clueSpan(*clue_));
     for (int run = 0; run < runs_; ++run) {
         const int length = runLength(run);
-        for (int start = 0; start + length <= cells_; ++start) {
+        after -= length + (run + 1 < runs_ ? 1 : 0);
+        for (int start = before; start + length + after <= cells_; ++start) {
             if (fitsRun(start, length) && canStart(start, run) && canEnd(start + length, run)) {
                 ++fillCoverage_[static_cast<size_t>(start)];
                 --fillCoverage_[static_cast<size_t>(start + length)];
             }
         }
+        before += length + 1;
     }
 }
 
