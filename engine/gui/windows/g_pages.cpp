@@ -188,6 +188,7 @@ int gPages::onRelease(int key) {
 }
 
 void gPages::load(pugi::xml_node element) {
+    dropKeyFocus();
     readSettings(element);
     readItems(element);
     if (const pugi::xml_node example = childByName(element, kExampleElement)) {
