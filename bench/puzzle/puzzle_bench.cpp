@@ -64,8 +64,6 @@ public:
     void AddErrorMark() override {}
     void ShowHighlight(bool, TAV::TS_VECTOR2) override {}
     int ToolSwitchState() const override { return kToolSwitchOn; }
-    void OfferPressToControls(int) override {}
-    void OfferReleaseToControls(int) override {}
     bool PointerOverResetSelection() const override { return false; }
     void SetResetSelectionReady(bool) override {}
     void ShowHints(int) override {}
