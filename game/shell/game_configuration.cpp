@@ -1,12 +1,16 @@
 // The start-up configuration sequence and the per-user settings.
 #include "game/shell/game_configuration.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/resources/tc_repository.h"
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/resources/repository_document.h"
+#include "engine/runtime/tc_file_system.h"
+#include "game/shell/language_choice.h"
 #include "game/shell/user_folder.h"
 #include "game/shell/user_settings_file.h"
 
@@ -25,6 +29,17 @@ std::string valueOf(pugi::xml_node root, const char* child) {
     return std::string(TAV::readText(TAV::childByName(root, child).attribute("value")));
 }
 
+// A language is shipped when its folder "data/<language>" is; the name is a
+// plain word, so a hand-edited per-user file cannot point outside "data".
+bool isShippedLanguage(const std::string& language) {
+    const bool plainWord = !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+    const TAV::TC_FILE_SYSTEM* files = TAV::TC_FILE_SYSTEM::instance();
+    return plainWord && files != nullptr &&
+           files->pathKind(files->resourcesDir() + "/data/" + language) != TAV::PathKind::Missing;
+}
+
 }  // namespace
 
 int GameConfiguration::read(std::string_view resourceName) {
@@ -33,6 +48,7 @@ int GameConfiguration::read(std::string_view resourceName) {
         return -1;
     }
     readUserSettingsFile();
+    chooseStartLanguage();
     return 1;
 }
 
@@ -82,6 +98,11 @@ void GameConfiguration::readUserSettingsFile() {
     }
 }
 
+void GameConfiguration::chooseStartLanguage() {
+    startup.language =
+        chooseLanguage({startup.playerLanguage, desktopMessagesLocale(), startup.language}, &isShippedLanguage);
+}
+
 int GameConfiguration::readResourceList(const std::string& password, std::string_view resourceName) {
     return resourceList_.read(resourceName, startup.language, password);
 }
@@ -106,7 +127,7 @@ int GameConfiguration::saveUserSettings(std::string& error) const {
         error = "there is no user folder to save \"" + std::string(kUserSettingsFileName) + "\" in";
         return -1;
     }
-    return writeUserSettings(folder + kUserSettingsFileName, startup.fullscreen, error);
+    return writeUserSettings(folder + kUserSettingsFileName, startup, error);
 }
 
 }  // namespace game

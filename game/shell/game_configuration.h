@@ -35,7 +35,8 @@ public:
 
     // Empty when the desktop names no application-data folder.
     std::string userFolder() const;
-    // Writes the current fullscreen flag; the version in memory is kept.
+    // Writes the current fullscreen flag and the player's language; the
+    // version in memory is kept.
     // 1, or a negative failure with its reason in `error`.
     int saveUserSettings(std::string& error) const;
 
@@ -47,6 +48,8 @@ private:
     int readEdition();
     int readDataFile();
     void readUserSettingsFile();
+    // The player's language, else the desktop's, else "game.xml"'s.
+    void chooseStartLanguage();
 
     ScreenBars* screenBars_;
     ResourceList resourceList_;

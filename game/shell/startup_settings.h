@@ -1,6 +1,7 @@
 // StartupSettings: what "game.xml" and the per-user "game.xml" decide before
 // anything is loaded: the edition, the language, the user folder's names,
-// the display mode and the version the profiles were saved with.
+// the player's language, the display mode and the version the profiles were
+// saved with.
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@ struct StartupSettings {
     std::string product;
     std::string edition;
     std::string language;
+    // The language the player picked (per-user file); empty when none.
+    std::string playerLanguage;
     bool fullscreen = false;
     // Stays at the version before the per-user file existed unless that file
     // names one.

@@ -20,10 +20,13 @@ namespace {
 // a huge one whole would take the machine's memory.
 constexpr uintmax_t kMaxUserSettingsBytes = 64 * 1024;
 
-std::string serialise(bool fullscreen) {
+std::string serialise(const StartupSettings& settings) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("game");
-    root.append_child("fullscreen").append_attribute("value").set_value(fullscreen ? "true" : "false");
+    root.append_child("fullscreen").append_attribute("value").set_value(settings.fullscreen ? "true" : "false");
+    if (!settings.playerLanguage.empty()) {
+        root.append_child("lang").append_attribute("value").set_value(settings.playerLanguage.c_str());
+    }
     root.append_child("version").append_attribute("value").set_value(TAV::kSaveVersionCurrent);
     std::ostringstream text;
     document.save(text, "\t", pugi::format_default | pugi::format_write_bom, pugi::encoding_utf8);
@@ -52,6 +55,9 @@ int readUserSettings(const std::string& path, StartupSettings& settings) {
     }
     const pugi::xml_node root = document.document_element();
     settings.fullscreen = TAV::readBool(TAV::childByName(root, "fullscreen").attribute("value"), false);
+    if (const pugi::xml_node language = TAV::childByName(root, "lang")) {
+        settings.playerLanguage = std::string(TAV::readText(language.attribute("value")));
+    }
     const pugi::xml_node version = TAV::childByName(root, "version");
     if (version) {
         settings.saveVersion = TAV::readInt(version.attribute("value"), settings.saveVersion);
@@ -59,8 +65,8 @@ int readUserSettings(const std::string& path, StartupSettings& settings) {
     return kUserSettingsRead;
 }
 
-int writeUserSettings(const std::string& path, bool fullscreen, std::string& error) {
-    const std::string text = serialise(fullscreen);
+int writeUserSettings(const std::string& path, const StartupSettings& settings, std::string& error) {
+    const std::string text = serialise(settings);
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const int result = TAV::replaceFileSafely(path, {bytes, text.size()}, error);
     if (result != TAV::kFileOk) {

@@ -66,6 +66,18 @@ TEST_F(UserSettingsTest, RoundTripGivesTheNewVersionToTheNextStart) {
     EXPECT_EQ(restarted.startup.saveVersion, 65792);
 }
 
+TEST_F(UserSettingsTest, PlayersLanguageIsWrittenOnlyWhenChosenAndReadBack) {
+    ASSERT_EQ(configuration.saveUserSettings(saveError), 1);
+    EXPECT_EQ(fileText(userFile()).find("<lang"), std::string::npos) << "no choice, no element";
+
+    configuration.startup.playerLanguage = "de";
+    ASSERT_EQ(configuration.saveUserSettings(saveError), 1);
+    EXPECT_NE(fileText(userFile()).find("\t<lang value=\"de\" />\n"), std::string::npos) << fileText(userFile());
+    StartupSettings nextStart;
+    EXPECT_EQ(readUserSettings(userFile(), nextStart), kUserSettingsRead);
+    EXPECT_EQ(nextStart.playerLanguage, "de");
+}
+
 TEST_F(UserSettingsTest, SavingReplacesAnEarlierFile) {
     writeUserFile("<game><fullscreen value=\"false\"/><extra/></game>");
     ASSERT_EQ(configuration.saveUserSettings(saveError), 1);

@@ -3,8 +3,10 @@
 
 #include "engine/gui/controls/tc_gui_checkbox_interface.h"
 #include "engine/gui/controls/tc_gui_simple_slider.h"
+#include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/runtime/tc_window.h"
 #include "game/shell/g_game.h"
+#include "game/shell/screens/options_help/language_options.h"
 #include "game/shell/screens/options_help/options_values.h"
 
 namespace game {
@@ -27,6 +29,12 @@ void openCredits() {
 
 bool& fullscreenFlag() {
     return gGAME->configuration.startup.fullscreen;
+}
+
+// The player's own choice, else the language the game runs in.
+std::string chosenLanguage() {
+    const StartupSettings& startup = gGAME->configuration.startup;
+    return startup.playerLanguage.empty() ? startup.language : startup.playerLanguage;
 }
 
 }  // namespace
@@ -80,6 +88,25 @@ void GG_WINDOW_OPTIONS::onBeforeShow() {
     if (TAV::TC_GUI_CHECKBOX_INTERFACE* fullscreen = checkBox(kOptionsFullscreenId); fullscreen != nullptr && offered) {
         fullscreen->setChecked(fullscreenBefore, true);
     }
+    languageChoice = chosenLanguage();
+    showLanguage();
+}
+
+// The language takes effect at the next start: the running game keeps the
+// strings, fonts and pictures it loaded, and the note says so.
+void GG_WINDOW_OPTIONS::showLanguage() {
+    if (auto* label = dynamic_cast<TAV::TC_GUI_WLABEL*>(findById(kOptionsLanguageNameId))) {
+        label->text = languageOwnName(languageChoice);
+    }
+    if (TAV::TC_GUI_OBJECT* note = findById(kOptionsLanguageNoteId)) {
+        note->setVisible(languageChoice != gGAME->configuration.startup.language);
+    }
+}
+
+void GG_WINDOW_OPTIONS::keepLanguage() {
+    if (languageChoice != chosenLanguage()) {
+        gGAME->configuration.startup.playerLanguage = languageChoice;
+    }
 }
 
 void GG_WINDOW_OPTIONS::apply() {
@@ -126,6 +153,7 @@ int GG_WINDOW_OPTIONS::onPointerMove() {
 int GG_WINDOW_OPTIONS::onControlEvent(int id) {
     switch (id) {
         case kOptionsOkId:
+            keepLanguage();
             gGAME->profiles().saveAll();
             hide(false);
             return 1;
@@ -137,6 +165,10 @@ int GG_WINDOW_OPTIONS::onControlEvent(int id) {
             return 1;
         case kOptionsCreditsId:
             openCredits();
+            return 1;
+        case kOptionsLanguageId:
+            languageChoice = nextLanguage(shippedLanguages(), languageChoice);
+            showLanguage();
             return 1;
         case kOptionsFullscreenId:
         case kOptionsCursorId:
