@@ -20,6 +20,7 @@
 #include "game/puzzle/process/gg_clue_painter.h"
 #include "tests/content/baked_content.h"
 #include "tests/puzzle/board_rows.h"
+#include "game/puzzle/levels/level_layout.h"
 
 namespace game::testing {
 namespace {
@@ -75,7 +76,8 @@ bool tooClose(const PlacedNumber& a, const PlacedNumber& b) {
            b.box.top < a.box.bottom + gap;
 }
 
-class ShippedBoardLayout : public ::testing::TestWithParam<std::string> {
+// The repositories and the font catalogue as the game opens them.
+class BakedGameData : public ::testing::Test {
 protected:
     void SetUp() override {
         previousDirectory_ = fs::current_path();
@@ -98,6 +100,8 @@ protected:
     TAV::FontCatalogue fonts_;
     fs::path previousDirectory_;
 };
+
+class ShippedBoardLayout : public BakedGameData, public ::testing::WithParamInterface<std::string> {};
 
 std::vector<PlacedNumber> placedNumbers(const GG_CLUE_PAINTER& painter, const char* side) {
     std::vector<PlacedNumber> numbers;
@@ -163,6 +167,28 @@ TEST_P(ShippedBoardLayout, TheBoardEndsAtItsLastCells) {
                     cellsRight - static_cast<float>(settings.shiftBlock.x));
     EXPECT_FLOAT_EQ(settings.corner.y + static_cast<float>(settings.boardSize.y),
                     cellsBottom - static_cast<float>(settings.shiftBlock.y));
+}
+
+// The bake lays boards out from the clue fonts' digit sizes before the game
+// measures the real glyphs; the two must agree.
+using ClueFontDigits = BakedGameData;
+
+TEST_F(ClueFontDigits, AreTheOnesTheBakeLaysBoardsOutWith) {
+    for (const auto& [name, digits] :
+         {std::pair{"clue", puzzles::kClueDigits}, std::pair{"clue_small", puzzles::kSmallClueDigits}}) {
+        const TAV::TC_FONT* font = fonts_.find(name);
+        ASSERT_NE(font, nullptr) << name;
+        int widest = 0;
+        for (int digit = '0'; digit <= '9'; ++digit) {
+            const TAV::FontGlyph* glyph = font->findGlyph(digit);
+            ASSERT_NE(glyph, nullptr) << name << " " << static_cast<char>(digit);
+            widest = std::max(widest, glyph->xoffset + glyph->width);
+            EXPECT_EQ(glyph->xadvance, digits.advance) << name << " " << static_cast<char>(digit);
+            EXPECT_LE(glyph->height, digits.height) << name << " " << static_cast<char>(digit);
+        }
+        EXPECT_EQ(widest, digits.width) << name;
+        EXPECT_EQ(DigitWidth(*font), static_cast<float>(digits.width)) << name << ": the painter's gap";
+    }
 }
 
 std::string testName(const ::testing::TestParamInfo<std::string>& info) {
