@@ -203,7 +203,7 @@ bool parsePackSource(std::string_view text, const std::string& name, PackSource&
 // Opened without waiting (a pipe with no writer would block the open for
 // ever), then judged by what was opened, so nothing can be swapped in between.
 bool readTextFile(const std::filesystem::path& path, std::string& text, std::string& error) {
-    const std::string name = "Puzzle source: \"" + path.string() + "\" ";
+    const std::string name = "Puzzle file: \"" + path.string() + "\" ";
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         error = name + (errno == ENOENT ? "does not exist" : std::string("cannot be opened: ") + std::strerror(errno));
