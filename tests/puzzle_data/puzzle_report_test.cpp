@@ -1,11 +1,13 @@
 // The facts the level tool prints with info --json, field by field, on small
 // known boards: one unique, one with two solutions, one with an empty line,
-// one with no solution, and one the budget cannot settle.
+// one with no solution, our staircase that needs search, and one the budget
+// cannot settle.
 #include "game/puzzle/imports/puzzle_report.h"
 
 #include <gtest/gtest.h>
 
 #include "game/puzzle/imports/corpus_import.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
 
 namespace {
 
@@ -78,6 +80,19 @@ TEST(InfoJsonTest, FilledCountsTheDrawnCellsAndNamesAreEscaped) {
     const std::string json = puzzles::infoJson("a\"b\\c\n.nin", loaded, puzzles::examine(loaded.puzzle, {}));
     EXPECT_EQ(field(json, "filled"), "1");
     EXPECT_EQ(field(json, "file"), "\"a\\\"b\\\\c\\u000a.nin\"");
+}
+
+// The staircase needs search: unique, not line-solvable, graded with the
+// weight of guessing.
+TEST(InfoJsonTest, PuzzleThatNeedsSearch) {
+    puzzles::LoadedPuzzle loaded;
+    std::string error;
+    ASSERT_TRUE(puzzles::loadPuzzleFile(PC_TEST_PUZZLES "/staircase_19x19.txt", loaded, error)) << error;
+    const std::string json = puzzles::infoJson("staircase", loaded, puzzles::examine(loaded.puzzle, {}));
+    EXPECT_EQ(field(json, "solutions"), "1");
+    EXPECT_EQ(field(json, "line_solvable"), "false");
+    EXPECT_EQ(field(json, "filled"), "37");
+    EXPECT_GE(std::stoi(field(json, "difficulty")), game::solver::kSearchWeight);
 }
 
 // Four "1" lines a side have 24 solutions; a budget of one step cannot count two.
