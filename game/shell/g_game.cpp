@@ -9,8 +9,10 @@
 #include "engine/runtime/utf.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/puzzle/levels/pack_description.h"
+#include "game/puzzle/records/own_puzzle_progress.h"
 #include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/game_objects.h"
+#include "game/shell/screens/pack_level/own_puzzle_pack.h"
 
 namespace game {
 
@@ -53,6 +55,9 @@ bool gGame::deletePlayer(const std::u16string& name) {
 }
 
 const PackDescription* gGame::packDescription(int packId) const {
+    if (packId == static_cast<int>(kOwnPuzzlesPackId)) {
+        return &OwnPuzzlePack::instance().description(packDescriptions_);
+    }
     return FindPackDescription(packDescriptions_, packId);
 }
 

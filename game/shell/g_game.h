@@ -96,6 +96,8 @@ public:
     GameConfiguration configuration{frame_.screenBars()};
 
 private:
+    // The profile's entry of an own puzzle; null when it has none.
+    const LevelProgress* ownPuzzleLevel(int levelId);
     int readTutorial();
     int readWorldData();
 

@@ -3,6 +3,7 @@
 #include "engine/runtime/hooks.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
 #include "game/puzzle/levels/pack_description.h"
+#include "game/puzzle/records/own_puzzle_progress.h"
 #include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/g_game.h"
 
@@ -37,7 +38,8 @@ bool gGame::startLevel(int levelId, int packId) {
         TAV::reportError("Shell: there is no pack " + std::to_string(packId) + " to start a level of");
         return false;
     }
-    currentLevel_ = profiles_.templateLevel(packId, levelId);
+    currentLevel_ = packId == static_cast<int>(kOwnPuzzlesPackId) ? ownPuzzleLevel(levelId)
+                                                                  : profiles_.templateLevel(packId, levelId);
     if (currentLevel_ == nullptr) {
         TAV::reportError("Shell: pack " + std::to_string(packId) + " has no level " + std::to_string(levelId));
         return false;
@@ -53,6 +55,12 @@ bool gGame::startLevel(int levelId, int packId) {
     profiles_.saveFailures().levelStarted();
     playSound(kLevelShowSound);
     return true;
+}
+
+const LevelProgress* gGame::ownPuzzleLevel(int levelId) {
+    GG_PLAYER* player = profiles_.current();
+    PackProgress* pack = player != nullptr ? player->findPack(kOwnPuzzlesPackId) : nullptr;
+    return pack != nullptr ? pack->findLevel(levelId) : nullptr;
 }
 
 void gGame::beginLevelTutorial() {

@@ -9,6 +9,7 @@
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_input.h"
+#include "game/puzzle/levels/own_level_documents.h"
 
 namespace game {
 
@@ -74,18 +75,25 @@ bool GG_GAMEPLAY::FindProgress() {
 }
 
 bool GG_GAMEPLAY::LoadLevel(std::string_view levelName) {
+    if (const pugi::xml_document* own = findOwnLevelDocument(levelName)) {
+        return LoadLevelFrom(own->document_element(), levelName);
+    }
     const RepositoryDocument level(levelName);
     if (!level.loaded()) {
         reportError("Gameplay: the level \"" + std::string(levelName) + "\" cannot be read");
         return false;
     }
+    return LoadLevelFrom(level.root(), levelName);
+}
+
+bool GG_GAMEPLAY::LoadLevelFrom(pugi::xml_node level, std::string_view levelName) {
     const RepositoryDocument numbers(files_.numbers);
     looks_.numbersLeft = childByName(numbers.root(), "numbersLeft");
     looks_.numbersUp = childByName(numbers.root(), "numbersUp");
-    if (!ReadLevelSettings(childByName(level.root(), "settings"), levelName, settings)) {
+    if (!ReadLevelSettings(childByName(level, "settings"), levelName, settings)) {
         return false;
     }
-    if (!process.Load(childByName(level.root(), "gElements"), settings, looks_, levelName)) {
+    if (!process.Load(childByName(level, "gElements"), settings, looks_, levelName)) {
         return false;
     }
     if (!ambient.SetUp(files_.controls.ambient, settings)) {

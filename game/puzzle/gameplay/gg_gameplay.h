@@ -105,6 +105,8 @@ private:
     void ReadGameProcessSettings(const char* resourceName);
     void ReadEffects(const char* resourceName);
     bool LoadLevel(std::string_view levelName);
+    // The level's root element, from the repository or an own puzzle.
+    bool LoadLevelFrom(pugi::xml_node level, std::string_view levelName);
     bool FindProgress();
     void StartPlay();
     void UpdatePlay();

@@ -6,6 +6,7 @@
 #include "engine/runtime/text_parse.h"
 #include "engine/runtime/ts_point.h"
 #include "game/puzzle/board/gg_element.h"
+#include "game/puzzle/levels/own_level_documents.h"
 #include "game/puzzle/levels/readable_board.h"
 
 namespace game {
@@ -32,6 +33,9 @@ bool ReadLevelPicture(pugi::xml_node levelRoot, LevelPicture& picture) {
 }
 
 bool LoadLevelPicture(std::string_view levelName, LevelPicture& picture) {
+    if (const pugi::xml_document* own = findOwnLevelDocument(levelName)) {
+        return ReadLevelPicture(own->document_element(), picture);
+    }
     const TAV::RepositoryDocument level(levelName);
     if (!level.loaded()) {
         picture = {};

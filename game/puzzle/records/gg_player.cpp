@@ -6,6 +6,7 @@
 
 #include "engine/runtime/platform.h"
 #include "engine/resources/xml_values.h"
+#include "game/puzzle/records/own_puzzle_progress.h"
 
 namespace game {
 
@@ -92,7 +93,10 @@ PackProgress* GG_PLAYER::findPack(uint32_t packId) {
 int GG_PLAYER::TotalStars() {
     int total = 0;
     for (PackProgress& pack : packs) {
-        total += pack.recomputeStarTotal();
+        // The player's own puzzles open no pack.
+        if (pack.id != kOwnPuzzlesPackId) {
+            total += pack.recomputeStarTotal();
+        }
     }
     return total;
 }

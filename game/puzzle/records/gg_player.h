@@ -33,7 +33,8 @@ public:
     bool RefreshHearts();
 
     PackProgress* findPack(uint32_t packId);
-    // Recomputes every pack's starTotal and sums them.
+    // Recomputes every pack's starTotal and sums them, the own puzzles' pack
+    // left out: its stars open no pack.
     int TotalStars();
     int ThreeStarLevels() const;
     std::vector<PackProgress*> packsForProduct(const std::string& productKey);

@@ -6,10 +6,12 @@
 #include "engine/gui/windows/g_window_confirm.h"
 #include "engine/gui/windows/g_window_manager.h"
 #include "game/puzzle/levels/pack_description.h"
+#include "game/puzzle/records/own_puzzle_progress.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/screens/pack_level/g_level_item.h"
 #include "game/shell/screens/pack_level/level_item_state.h"
+#include "game/shell/screens/pack_level/own_puzzle_pack.h"
 
 namespace game {
 
@@ -70,6 +72,9 @@ void gPages_Level::refresh() {
     if (player == nullptr) {
         return;
     }
+    if (isOwnPuzzles()) {
+        OwnPuzzlePack::instance().takeVetted(*player);
+    }
     const PackProgress* progress = player->findPack(static_cast<uint32_t>(packKey));
     const std::vector<LevelItemState> states = levelItemStates(progress, itemCount());
     const PackDescription* pack = gGAME->packDescription(packKey);
@@ -86,6 +91,19 @@ void gPages_Level::refresh() {
     }
 }
 
+int gPages_Level::update() {
+    // The own puzzles come in one by one as the solver proves them.
+    GG_PLAYER* player = isOwnPuzzles() ? gGAME->profiles().current() : nullptr;
+    if (player != nullptr && OwnPuzzlePack::instance().takeVetted(*player)) {
+        refresh();
+    }
+    return TAV::gPages::update();
+}
+
+bool gPages_Level::isOwnPuzzles() const {
+    return gGAME != nullptr && packKey == static_cast<int>(kOwnPuzzlesPackId);
+}
+
 void gPages_Level::onItemClicked(TAV::G_PAGES_ITEM* clicked) {
     const auto* level = static_cast<gLevel_Item*>(clicked);
     if (heartsMissing()) {
@@ -96,6 +114,9 @@ void gPages_Level::onItemClicked(TAV::G_PAGES_ITEM* clicked) {
         return;
     }
     if (level->look == kLevelLookLocked) {
+        if (isOwnPuzzles()) {
+            showOwnPuzzleNote(OwnPuzzlePack::instance().noteFor(static_cast<size_t>(level->index)));
+        }
         return;
     }
     chosenIndex = level->index;

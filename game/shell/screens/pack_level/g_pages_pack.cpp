@@ -8,10 +8,12 @@
 #include "engine/player/tc_igp_manager.h"
 #include "engine/resources/xml_values.h"
 #include "game/puzzle/levels/pack_description.h"
+#include "game/puzzle/records/own_puzzle_progress.h"
 #include "game/shell/g_game.h"
 #include "game/shell/game_objects.h"
 #include "game/shell/screens/shop/coin_purchase.h"
 #include "game/shell/screens/pack_level/g_pack_item.h"
+#include "game/shell/screens/pack_level/own_puzzle_pack.h"
 #include "game/shell/screens/pack_level/pack_item_state.h"
 
 namespace game {
@@ -32,6 +34,16 @@ const PackDescription* packOfKey(std::string_view key) {
 void openPackLevels(int packId) {
     gGAME->screens().hideWindow(kPacksWindow, false);
     gGAME->screens().openLevels(packId, false);
+}
+
+// The folder is read again at every opening, so files added meanwhile show.
+void openOwnPuzzles() {
+    OwnPuzzlePack& own = OwnPuzzlePack::instance();
+    own.open(gGAME->configuration.userFolder());
+    openPackLevels(static_cast<int>(kOwnPuzzlesPackId));
+    if (own.folderEmpty()) {
+        showOwnPuzzleNote(own.openingNote());
+    }
 }
 
 // The product of the locked pack being asked about, kept by value: the
@@ -74,6 +86,9 @@ void buyPackForCoins(void*, bool yes) {
 }  // namespace
 
 TAV::G_PAGES_ITEM* gPages_Pack::createItem(pugi::xml_node element, int index) {
+    if (TAV::readText(element.attribute("key")) == kOwnPuzzlesKey) {
+        return new gPackItem(element, index, static_cast<int>(kOwnPuzzlesPackId));
+    }
     const PackDescription* pack = gGAME != nullptr ? packOfKey(TAV::readText(element.attribute("key"))) : nullptr;
     return pack != nullptr ? new gPackItem(element, index, pack->id) : nullptr;
 }
@@ -83,21 +98,33 @@ void gPages_Pack::refresh() {
     if (player == nullptr) {
         return;
     }
+    // The own puzzles are always open and take no part in the shipped
+    // packs' newest-open marker.
     std::vector<const PackProgress*> progress;
-    for (int index = 0; index < itemCount(); ++index) {
-        progress.push_back(player->findPack(static_cast<uint32_t>(static_cast<gPackItem*>(item(index))->packId)));
-    }
-    const std::vector<PackItemState> states = packItemStates(progress);
+    std::vector<gPackItem*> shipped;
     for (int index = 0; index < itemCount(); ++index) {
         auto* pack = static_cast<gPackItem*>(item(index));
-        pack->refresh(states[static_cast<size_t>(index)], gGAME->profiles().packStarsText(pack->packId),
-                      gGAME->packStarsNeededText(pack->packId));
+        if (pack->packId == static_cast<int>(kOwnPuzzlesPackId)) {
+            pack->refresh({.open = true, .newestOpen = false, .played = true}, {}, {});
+        } else {
+            progress.push_back(player->findPack(static_cast<uint32_t>(pack->packId)));
+            shipped.push_back(pack);
+        }
+    }
+    const std::vector<PackItemState> states = packItemStates(progress);
+    for (size_t index = 0; index < shipped.size(); ++index) {
+        shipped[index]->refresh(states[index], gGAME->profiles().packStarsText(shipped[index]->packId),
+                                gGAME->packStarsNeededText(shipped[index]->packId));
     }
 }
 
 void gPages_Pack::onItemClicked(TAV::G_PAGES_ITEM* clicked) {
     const auto& item = *static_cast<gPackItem*>(clicked);
     chosenKey = item.key;
+    if (item.packId == static_cast<int>(kOwnPuzzlesPackId)) {
+        openOwnPuzzles();
+        return;
+    }
     if (gGAME->edition().free) {
         choosePackInFreeEdition(item);
     } else {
