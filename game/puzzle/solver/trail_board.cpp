@@ -25,6 +25,12 @@ void TrailBoard::assign(size_t index, Cell value) {
     queueLine(static_cast<size_t>(puzzle_.height) + index % width);
 }
 
+void TrailBoard::reset(const Grid& grid) {
+    grid_ = grid;
+    trail_.clear();
+    unknown_ = static_cast<size_t>(std::count(grid_.begin(), grid_.end(), Cell::Unknown));
+}
+
 void TrailBoard::queueAll() {
     for (size_t line = 0; line < queue_.size(); ++line)
         queueLine(line);

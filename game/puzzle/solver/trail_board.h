@@ -22,6 +22,8 @@ public:
 
     // Sets an Unknown cell and queues its row and column.
     void assign(size_t index, Cell value);
+    // Takes these cells as they are, with an empty trail and queue.
+    void reset(const Grid& grid);
     // Queues every line (the first look at a board).
     void queueAll();
     // Solves queued lines until none is left. False on a contradiction, and
