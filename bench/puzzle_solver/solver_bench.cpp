@@ -88,4 +88,5 @@ BENCHMARK_CAPTURE(proveUnique, staircase, std::string(PC_TEST_PUZZLES) + "/stair
     ->Iterations(1);
 BENCHMARK_CAPTURE(countFolder, second_corpus, std::string(PC_PUZZLE_CORPUS) + "/jwilk")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(grade, cat, kSamples + "webpbn-00006-cat.non")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(grade, petroglyph, kSamples + "webpbn-00436-petroglyph.non")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(grade, forever, kSamples + "webpbn-06574-forever.non")->Unit(benchmark::kMillisecond);
