@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/hooks.h"
-#include "game/shell/g_edition_settings.h"
+#include "game/shell/config/g_edition_settings.h"
 #include "engine/resources/repository_document.h"
 #include "tests/config/edition_xml.h"
 #include "tests/store/temporary_resources.h"

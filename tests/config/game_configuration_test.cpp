@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/hooks.h"
-#include "game/shell/game_configuration.h"
-#include "game/shell/user_folder.h"
+#include "game/shell/config/game_configuration.h"
+#include "game/shell/config/user_folder.h"
 #include "tests/config/config_fixture.h"
 #include "tests/config/edition_xml.h"
 

@@ -1,7 +1,7 @@
 // The language the game starts in: the player's choice in the per-user file,
 // then the desktop's locale (LC_ALL, LC_MESSAGES, LANG), then "game.xml";
 // a language counts only when its folder is shipped.
-#include "game/shell/language_choice.h"
+#include "game/shell/config/language_choice.h"
 
 #include <cstdlib>
 #include <optional>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/game_configuration.h"
+#include "game/shell/config/game_configuration.h"
 #include "game/shell/screens/options_help/language_options.h"
 #include "tests/config/config_fixture.h"
 

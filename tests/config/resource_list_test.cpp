@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/resource_list.h"
+#include "game/shell/config/resource_list.h"
 #include "tests/store/temporary_resources.h"
 
 namespace game::testing {

@@ -9,8 +9,8 @@
 
 #include "engine/runtime/hooks.h"
 
-#include "game/shell/game_configuration.h"
-#include "game/shell/user_settings_file.h"
+#include "game/shell/config/game_configuration.h"
+#include "game/shell/config/user_settings_file.h"
 #include "tests/config/config_fixture.h"
 
 namespace game::testing {

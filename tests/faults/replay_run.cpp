@@ -13,7 +13,7 @@
 
 #include <pugixml.hpp>
 
-#include "game/shell/user_folder.h"
+#include "game/shell/config/user_folder.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/hooks.h"
-#include "game/shell/save_failure_report.h"
+#include "game/shell/app/save_failure_report.h"
 
 namespace game::testing {
 namespace {

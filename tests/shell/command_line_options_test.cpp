@@ -1,6 +1,6 @@
 // The game's command line: --help and --version answer and end with 0, an
 // empty line starts the game, anything else is refused with status 2.
-#include "game/shell/command_line_options.h"
+#include "game/shell/config/command_line_options.h"
 
 #include <gtest/gtest.h>
 

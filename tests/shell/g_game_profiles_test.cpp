@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/player/g_player_list.h"
-#include "game/shell/g_game.h"
-#include "game/shell/game_objects.h"
+#include "game/shell/app/g_game.h"
+#include "game/shell/app/game_objects.h"
 
 namespace game::testing {
 namespace {

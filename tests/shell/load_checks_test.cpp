@@ -12,7 +12,7 @@
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/runtime/hooks.h"
 #include "game/puzzle/records/gg_player.h"
-#include "game/shell/load_checks.h"
+#include "game/shell/loading/load_checks.h"
 
 namespace game::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Which side the screen bars go to and how large they are, per desktop shape.
 #include <gtest/gtest.h>
 
-#include "game/shell/screen_bar_layout.h"
+#include "game/shell/screen_bars/screen_bar_layout.h"
 
 namespace game::testing {
 namespace {

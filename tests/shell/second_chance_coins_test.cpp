@@ -8,7 +8,7 @@
 
 #include "engine/player/g_store_item_list.h"
 #include "engine/resources/localisation_table.h"
-#include "game/shell/second_chance_coins.h"
+#include "game/shell/app/second_chance_coins.h"
 
 namespace game::testing {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/gui/windows/g_window_simple.h"
 #include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/resources/localisation_table.h"
-#include "game/shell/game_objects.h"
+#include "game/shell/app/game_objects.h"
 #include "game/shell/screens/title/gg_window_confirm_ex.h"
 #include "game/shell/screens/title/gg_window_players.h"
 #include "game/shell/screens/title/gg_window_title.h"
 #include "game/shell/screens/title/gg_window_title_top.h"
-#include "game/shell/window_factory.h"
+#include "game/shell/screens/window_factory.h"
 
 namespace game::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/gui/windows/g_window_manager.h"
 #include "game/puzzle/levels/pack_description.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/common/paged_window.h"
 #include "game/shell/screens/pack_level/g_pages_level.h"
 #include "game/shell/screens/pack_level/gg_page_item.h"

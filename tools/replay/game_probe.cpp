@@ -13,7 +13,7 @@
 #include "engine/runtime/tc_window.h"
 #include "game/puzzle/board/gg_element.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "tools/replay/client_position.h"
 #include "tools/replay/game_lookup.h"
 #include "tools/replay/interruption.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/runtime/log_file_sink.h"
-#include "game/shell/user_folder.h"
+#include "game/shell/config/user_folder.h"
 #include "tools/common/tool_environment.h"
 
 namespace replay {

@@ -11,7 +11,7 @@
 #include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"
-#include "game/shell/window_factory.h"
+#include "game/shell/screens/window_factory.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "game/shell/screens/finish_pause/gg_window_game_menu.h"
 
 #include "engine/gui/controls/tc_gui_button5.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/finish_pause/level_exit.h"
 #include "game/shell/screens/finish_pause/level_session.h"
 #include "game/shell/screens/finish_pause/restart_rule.h"

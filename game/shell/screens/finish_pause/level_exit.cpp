@@ -3,7 +3,7 @@
 
 #include "engine/gui/windows/g_window_confirm.h"
 #include "game/puzzle/levels/pack_description.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/finish_pause/level_session.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "game/shell/screens/finish_pause/level_session.h"
 
 #include "game/puzzle/gameplay/gg_gameplay.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 
 namespace game {
 

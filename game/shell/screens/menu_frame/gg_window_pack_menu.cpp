@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/gui/windows/g_window_manager.h"
-#include "game/shell/g_game.h"
-#include "game/shell/game_objects.h"
+#include "game/shell/app/g_game.h"
+#include "game/shell/app/game_objects.h"
 
 namespace game {
 

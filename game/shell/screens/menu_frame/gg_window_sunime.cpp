@@ -5,7 +5,7 @@
 
 #include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/runtime/utf.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 
 namespace game {
 

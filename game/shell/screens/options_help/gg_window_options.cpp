@@ -5,7 +5,7 @@
 #include "engine/gui/controls/tc_gui_simple_slider.h"
 #include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/runtime/tc_window.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/options_help/language_options.h"
 #include "game/shell/screens/options_help/options_values.h"
 

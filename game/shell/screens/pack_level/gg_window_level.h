@@ -2,7 +2,7 @@
 // it, with their title window and the page buttons.
 #pragma once
 
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/common/paged_window.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/pack_level/g_pages_pack.h"
 #include "game/shell/screens/pack_level/gg_window_level.h"
 

@@ -7,7 +7,7 @@
 #include "game/puzzle/levels/level_document.h"
 #include "game/puzzle/levels/own_level_documents.h"
 #include "game/puzzle/records/own_puzzle_progress.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 
 namespace game {
 

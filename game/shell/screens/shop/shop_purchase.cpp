@@ -4,9 +4,9 @@
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/g_store_item.h"
 #include "engine/player/tc_igp_manager.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/shop/coin_purchase.h"
-#include "game/shell/game_objects.h"
+#include "game/shell/app/game_objects.h"
 #include "game/shell/screens/finish_pause/level_session.h"
 
 namespace game {

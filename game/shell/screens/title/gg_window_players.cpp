@@ -3,8 +3,8 @@
 
 #include "engine/player/g_player_list.h"
 #include "engine/runtime/utf.h"
-#include "game/shell/g_game.h"
-#include "game/shell/game_objects.h"
+#include "game/shell/app/g_game.h"
+#include "game/shell/app/game_objects.h"
 #include "game/shell/screens/title/gg_window_confirm_ex.h"
 #include "game/shell/screens/title/profile_name_entry.h"
 

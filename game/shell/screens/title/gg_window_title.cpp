@@ -3,7 +3,7 @@
 
 #include "engine/gui/windows/g_window_confirm.h"
 #include "engine/runtime/tc_game.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/title/profile_name_entry.h"
 
 namespace game {

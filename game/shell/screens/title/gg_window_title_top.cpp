@@ -5,7 +5,7 @@
 #include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/text_parse.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/title/profile_name_entry.h"
 
 namespace game {

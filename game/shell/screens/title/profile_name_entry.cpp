@@ -1,7 +1,7 @@
 // The name entry for a new profile, shared by the title and the profiles.
 #include "game/shell/screens/title/profile_name_entry.h"
 
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 
 namespace game {
 

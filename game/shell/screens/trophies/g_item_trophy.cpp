@@ -7,7 +7,7 @@
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/text_parse.h"
 #include "engine/runtime/wide_format.h"
-#include "game/shell/game_objects.h"
+#include "game/shell/app/game_objects.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/gui/windows/g_window.h"
-#include "game/shell/g_game.h"
+#include "game/shell/app/g_game.h"
 #include "game/shell/screens/trophies/g_item_trophy.h"
 
 namespace TAV {

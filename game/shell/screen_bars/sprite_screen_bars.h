@@ -1,0 +1,34 @@
+// The screen bars as two sprites ("ear_tile" and "ear_line" of "data
+// data.xml"), repeating their pictures over whatever size the desktop needs.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/g_sprite.h"
+#include "game/shell/screen_bars/screen_bar_layout.h"
+#include "game/shell/screen_bars/screen_bars.h"
+
+namespace game {
+
+class SpriteScreenBars final : public ScreenBars {
+public:
+    void load(pugi::xml_node ear) override;
+    void release() override;
+
+    // Chooses the side for this desktop (nothing when its height is 0).
+    void applyDisplayMode(TAV::TS_POINT desktop);
+    // The last drawing of a frame, in fullscreen only.
+    void draw(TAV::TS_POINT desktop) const;
+
+    bool loaded() const { return tile_ != nullptr && line_ != nullptr; }
+    BarSide side() const { return side_; }
+
+private:
+    static void drawBar(TAV::G_SPRITE& bar, const BarLayout& layout);
+
+    std::unique_ptr<TAV::G_SPRITE> tile_;
+    std::unique_ptr<TAV::G_SPRITE> line_;
+    BarSide side_ = BarSide::LeftRight;
+};
+
+}  // namespace game
