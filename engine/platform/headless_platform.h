@@ -28,6 +28,7 @@ public:
     void applyWindowMode(const WindowMode& mode) override;
     void setWindowTitle(const std::string& titleUtf8) override;
     TS_POINT desktopSize() const override { return desktopSize_; }
+    TS_POINT clientSize() const override { return clientSize_; }
     void showMessageBox(const std::string& caption, const std::string& text) override;
 
     // Cursor.
@@ -67,6 +68,8 @@ public:
     void setWallClock(int64_t secondsSince1970) { wallClock_.store(secondsSince1970); }
 
     void setDesktopSize(TS_POINT size) { desktopSize_ = size; }
+    // As if the player had resized the window ({0, 0}: the size asked for).
+    void setClientSize(TS_POINT size) { clientSize_ = size; }
 
     // What the engine asked of the window, for tests to read.
     bool windowCreated() const { return windowCreated_; }
@@ -83,6 +86,7 @@ private:
     std::atomic<uint32_t> ticks_{0};
     std::atomic<int64_t> wallClock_{0};
     TS_POINT desktopSize_ = kDefaultDesktopSize;
+    TS_POINT clientSize_;
     bool shiftHeld_ = false;
     bool windowCreated_ = false;
     std::string title_;

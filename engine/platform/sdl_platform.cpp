@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/platform/sdl_key_table.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/utf.h"
 
 namespace TAV::platform {
@@ -109,8 +110,10 @@ bool SdlPlatform::createWindow(const std::string& titleUtf8, const WindowMode& m
     if (window_ == nullptr) {
         requestCoreContext();
         constexpr Uint32 kHiddenUntilPlaced = SDL_WINDOW_HIDDEN;
+        // On a high-density screen the picture is drawn at the window's own
+        // pixel size, not stretched from the game's.
         window_ = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
-                                   mode.height, SDL_WINDOW_OPENGL | kHiddenUntilPlaced);
+                                   mode.height, SDL_WINDOW_OPENGL | kHiddenUntilPlaced | SDL_WINDOW_ALLOW_HIGHDPI);
         windowHasGL_ = window_ != nullptr;
         if (window_ == nullptr) {
             // Without GL the game still runs (and says so when the renderer fails).
@@ -153,6 +156,14 @@ void SdlPlatform::setWindowTitle(const std::string& titleUtf8) {
     if (window_ != nullptr) {
         SDL_SetWindowTitle(window_, titleUtf8.c_str());
     }
+}
+
+TS_POINT SdlPlatform::clientSize() const {
+    TS_POINT size;
+    if (window_ != nullptr) {
+        SDL_GetWindowSize(window_, &size.x, &size.y);
+    }
+    return size;
 }
 
 TS_POINT SdlPlatform::desktopSize() const {
@@ -268,6 +279,10 @@ bool SdlPlatform::translate(const SDL_Event& source, Event& event) {
 // accented letters): that text travels on as a text event.
 bool SdlPlatform::translateKeyDown(const SDL_Event& source, Event& event) {
     event.key = engineKeyFromScancode(source.key.keysym.scancode);
+    // Alt+Enter is the desktop's other fullscreen key: it reaches the engine as F11.
+    if (event.key == kKeyEnter && (source.key.keysym.mod & KMOD_ALT) != 0) {
+        event.key = kKeyF11;
+    }
     event.text = takeTextOfKeyDown();
     if (event.key != 0) {
         event.type = Event::Type::KeyDown;

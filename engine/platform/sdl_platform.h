@@ -26,6 +26,7 @@ public:
     void applyWindowMode(const WindowMode& mode) override;
     void setWindowTitle(const std::string& titleUtf8) override;
     TS_POINT desktopSize() const override;
+    TS_POINT clientSize() const override;
     void showMessageBox(const std::string& caption, const std::string& text) override;
 
     void showCursor(bool visible) override;

@@ -95,8 +95,7 @@ void TC_RENDER::resetDevice() {
     }
     batch_.clear();
     pointRingPosition_ = 0;
-    const bool onDesktop = fullscreen_ && desktopResolution_;
-    backBufferSize_ = deviceBackBufferSize(onDesktop ? platform::current().desktopSize() : resolution_);
+    backBufferSize_ = wantedBackBufferSize();
     rebuildCameras();
     deviceReset(backBufferSize_);
     // Every bit counts as changed, so the device ends up in exactly this state.
@@ -114,9 +113,19 @@ void TC_RENDER::resetDevice() {
     callCallback(onDeviceReset);
 }
 
+// The device's drawable size: the desktop in fullscreen, the window as the
+// player sized it otherwise (a GL drawable says; the recording device has
+// the size asked for).
+TS_POINT TC_RENDER::wantedBackBufferSize() {
+    const bool onDesktop = fullscreen_ && desktopResolution_;
+    return deviceBackBufferSize(onDesktop ? platform::current().desktopSize() : resolution_);
+}
+
+// The game picture is drawn at the back buffer's own pixel size, fitted whole
+// and centred; what lies beside it is the game's to fill (its screen bars).
 void TC_RENDER::rebuildCameras() {
     TS_MATRIX4 camera = pixelCameraMatrix(resolution_.x, resolution_.y, nearPlane_, farPlane_);
-    if (fullscreen_ && desktopResolution_ && !(backBufferSize_ == resolution_)) {
+    if (desktopResolution_ && !(backBufferSize_ == resolution_)) {
         const TS_VECTOR2 scale = aspectCorrectionScale(backBufferSize_, resolution_.x, resolution_.y);
         camera = scaleMatrix(scale.x, scale.y, 1.0f) * camera;
     }
@@ -136,6 +145,10 @@ int TC_RENDER::beginFrame() {
             return kFrameDeviceReset;
         case DeviceStatus::Ready:
             break;
+    }
+    // A resized or maximised window: the viewport and cameras follow it.
+    if (!(wantedBackBufferSize() == backBufferSize_)) {
+        resetDevice();
     }
     performDeferredTextureWork();
     statistics_ = {};

@@ -241,6 +241,7 @@ protected:
 
 private:
     void resetDevice();
+    TS_POINT wantedBackBufferSize();
     void rebuildCameras();
     void flush();
     void bindTexture(TC_TEXTURE* texture, TS_RENDER_STATE state);

@@ -33,6 +33,7 @@ inline constexpr int kKeyLetterA = 'A';  // letters: their upper-case character
 inline constexpr int kKeyLetterZ = 'Z';
 inline constexpr int kKeyF1 = 112;  // F1 .. F12 follow one another
 inline constexpr int kFunctionKeyCount = 12;
+inline constexpr int kKeyF11 = kKeyF1 + 10;  // fullscreen on and off (Alt+Enter too)
 
 // The code of a letter key, from its upper-case letter.
 constexpr int letterKey(char upperCase) {

@@ -56,7 +56,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Window. One window exists for the whole run; its client area has exactly
+    // Window. One window exists for the whole run; its client area starts at
     // the size asked for (the desktop size in fullscreen).
     virtual bool createWindow(const std::string& titleUtf8, const WindowMode& mode) = 0;
     // Why no window can be opened at all (no display), for the player; empty
@@ -65,6 +65,10 @@ public:
     virtual void applyWindowMode(const WindowMode& mode) = 0;
     virtual void setWindowTitle(const std::string& titleUtf8) = 0;
     virtual TS_POINT desktopSize() const = 0;
+    // The window's client area now, in the coordinates of pointer positions
+    // (the player may resize or maximise the window); {0, 0} when it always
+    // has the size asked for.
+    virtual TS_POINT clientSize() const { return {}; }
     virtual void showMessageBox(const std::string& caption, const std::string& text) = 0;
 
     // Cursor.

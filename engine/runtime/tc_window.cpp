@@ -1,8 +1,9 @@
-// The window's modes and the fullscreen placement arithmetic over the
-// platform's window.
+// The window's modes and the placement arithmetic of the game picture in the
+// client area, over the platform's window.
 #include "engine/runtime/tc_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/platform.h"
 #include "engine/runtime/hooks.h"
@@ -57,30 +58,51 @@ void TC_WINDOW::updateCursorClip() {
         return;
     }
     platform::Platform& desktop = platform::current();
-    // An unknown desktop (no display) gives nothing to fit into.
+    // An unknown desktop (no display) gives nothing to keep the cursor in.
     const bool desktopUnknown = desktopSize_.x < 1 || desktopSize_.y < 1;
     if (desktopUnknown || (width_ == desktopSize_.x && height_ == desktopSize_.y)) {
-        fullscreenScale_ = 1.0f;
-        fullscreenOffset_ = {0.0f, 0.0f};
         desktop.confineCursor(std::nullopt);
         return;
     }
-    const float desktopWidth = static_cast<float>(desktopSize_.x);
-    const float desktopHeight = static_cast<float>(desktopSize_.y);
-    fullscreenScale_ = std::min(desktopWidth / static_cast<float>(width_), desktopHeight / static_cast<float>(height_));
-    fullscreenOffset_ = {(desktopWidth - static_cast<float>(width_) * fullscreenScale_) / 2.0f,
-                         (desktopHeight - static_cast<float>(height_) * fullscreenScale_) / 2.0f};
-    const int left = static_cast<int>(fullscreenOffset_.x);
-    const int top = static_cast<int>(fullscreenOffset_.y);
+    const TS_VECTOR2 offset = pictureOffset();
+    const int left = static_cast<int>(offset.x);
+    const int top = static_cast<int>(offset.y);
     desktop.confineCursor(platform::Rect{left, top, desktopSize_.x - left, desktopSize_.y - top});
 }
 
-TS_POINT TC_WINDOW::screenToGame(TS_POINT clientPoint) const {
-    if (!fullscreen_ || !desktopResolution_) {
-        return clientPoint;
+TS_POINT TC_WINDOW::displaySize() const {
+    if (fullscreen_) {
+        return desktopSize_;
     }
-    return {static_cast<int>((static_cast<float>(clientPoint.x) - fullscreenOffset_.x) / fullscreenScale_),
-            static_cast<int>((static_cast<float>(clientPoint.y) - fullscreenOffset_.y) / fullscreenScale_)};
+    const TS_POINT client = platform::current().clientSize();
+    return client.x > 0 && client.y > 0 ? client : TS_POINT{width_, height_};
+}
+
+// An unknown display (no desktop) gives nothing to fit into.
+float TC_WINDOW::pictureScale() const {
+    const TS_POINT display = displaySize();
+    if (!desktopResolution_ || display.x < 1 || display.y < 1) {
+        return 1.0f;
+    }
+    return std::min(static_cast<float>(display.x) / static_cast<float>(width_),
+                    static_cast<float>(display.y) / static_cast<float>(height_));
+}
+
+TS_VECTOR2 TC_WINDOW::pictureOffset() const {
+    const TS_POINT display = displaySize();
+    if (!desktopResolution_ || display.x < 1 || display.y < 1) {
+        return {0.0f, 0.0f};
+    }
+    const float scale = pictureScale();
+    return {(static_cast<float>(display.x) - static_cast<float>(width_) * scale) / 2.0f,
+            (static_cast<float>(display.y) - static_cast<float>(height_) * scale) / 2.0f};
+}
+
+TS_POINT TC_WINDOW::screenToGame(TS_POINT clientPoint) const {
+    const float scale = pictureScale();
+    const TS_VECTOR2 offset = pictureOffset();
+    return {static_cast<int>(std::floor((static_cast<float>(clientPoint.x) - offset.x) / scale)),
+            static_cast<int>(std::floor((static_cast<float>(clientPoint.y) - offset.y) / scale))};
 }
 
 void TC_WINDOW::showCursor(bool visible) {

@@ -1,7 +1,7 @@
 // TC_WINDOW: the application's single top-level window over the platform:
-// windowed and fullscreen modes, how the game picture sits on a larger
-// desktop (scale and offset), cursor confinement and visibility, the title
-// and message boxes.
+// windowed and fullscreen modes, how the game picture sits in the client area
+// (the desktop in fullscreen, else the window as the player sized it: scale
+// and offset), cursor confinement and visibility, the title and message boxes.
 #pragma once
 
 #include <string>
@@ -25,12 +25,19 @@ public:
     // the mode stays as it was.
     void applyMode(int width, int height, bool fullscreen, bool desktopResolution);
 
-    // Fullscreen only: fits the game picture into the desktop and keeps the
-    // cursor on it.
+    // Fullscreen only: keeps the cursor on the game picture.
     void updateCursorClip();
 
     // A window client point in game pixels.
     TS_POINT screenToGame(TS_POINT clientPoint) const;
+
+    // The client area the game picture is fitted into: the desktop in
+    // fullscreen, else the window's client area now.
+    TS_POINT displaySize() const;
+    // The game picture fitted whole and centred into the client area (at the
+    // desktop's resolution; 1 and no offset otherwise).
+    float pictureScale() const;
+    TS_VECTOR2 pictureOffset() const;
 
     void showCursor(bool visible);
     void setTitle(const std::string& titleUtf8);
@@ -42,8 +49,6 @@ public:
     bool fullscreen() const { return fullscreen_; }
     bool desktopResolution() const { return desktopResolution_; }
     bool cursorVisible() const { return cursorVisible_; }
-    float fullscreenScale() const { return fullscreenScale_; }
-    TS_VECTOR2 fullscreenOffset() const { return fullscreenOffset_; }
 
 private:
     bool created_ = false;
@@ -52,8 +57,6 @@ private:
     bool fullscreen_ = false;
     bool desktopResolution_ = false;
     bool cursorVisible_ = true;
-    float fullscreenScale_ = 1.0f;
-    TS_VECTOR2 fullscreenOffset_;
     TS_POINT desktopSize_;
 };
 

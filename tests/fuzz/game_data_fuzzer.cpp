@@ -77,8 +77,6 @@ constexpr const char* kEditionsText =
     "<heart param=\"true\"/><pack_logic_stars param=\"true\"/><store_button param=\"true\"/>"
     "<free param=\"false\"/><default_player param=\"false\"/></edition></editions>";
 constexpr const char* kDataText = "<data><ear/></data>";
-// A desktop wider than the game: the screen bars of "data.xml" are laid out.
-constexpr TAV::TS_POINT kWideDesktop{1920, 1080};
 constexpr const char* kUserSettingsText = "<game><fullscreen value=\"true\"/></game>";
 constexpr std::string_view kUserFolderOfSettings = "Tavrine Games/Picture Cross/";
 
@@ -170,7 +168,6 @@ void readConfiguration(fuzz::InputResources& resources, Reader fuzzed, std::stri
     game::SpriteScreenBars screenBars;
     game::GameConfiguration configuration(&screenBars);
     configuration.read();
-    screenBars.applyDisplayMode(kWideDesktop);
     configuration.removeResourceList();
 }
 

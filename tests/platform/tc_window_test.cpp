@@ -1,5 +1,6 @@
-// TC_WINDOW on the headless platform: the fullscreen fit (scale, offset,
-// cursor confinement), screen-to-game conversion and mode changes.
+// TC_WINDOW on the headless platform: the fit of the game picture in
+// fullscreen and in a window the player resized (scale, offset, cursor
+// confinement), screen-to-game conversion and mode changes.
 #include "engine/runtime/tc_window.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +35,9 @@ TEST_P(FullscreenFitTest, PictureIsScaledCentredAndTheCursorKeptOnIt) {
     ASSERT_EQ(window.create("fit"), 1);
     window.applyMode(fit.mode.x, fit.mode.y, true, true);
 
-    EXPECT_FLOAT_EQ(window.fullscreenScale(), fit.scale);
-    EXPECT_FLOAT_EQ(window.fullscreenOffset().x, fit.offset.x);
-    EXPECT_FLOAT_EQ(window.fullscreenOffset().y, fit.offset.y);
+    EXPECT_FLOAT_EQ(window.pictureScale(), fit.scale);
+    EXPECT_FLOAT_EQ(window.pictureOffset().x, fit.offset.x);
+    EXPECT_FLOAT_EQ(window.pictureOffset().y, fit.offset.y);
     EXPECT_EQ(desktop->cursorArea(), fit.cursorArea);
     const TS_POINT corner{static_cast<int>(fit.offset.x), static_cast<int>(fit.offset.y)};
     EXPECT_EQ(window.screenToGame(corner), fit.gameOfOffsetCorner);
@@ -54,6 +55,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FitCase>& testCase) {
         return "Desktop" + std::to_string(testCase.param.desktop.x) + "x" + std::to_string(testCase.param.desktop.y);
     });
+
+// A window the player resized or maximised: the picture is fitted whole and
+// centred, the game's bars fill the rest, and the pointer maps through the
+// same transform: the client centre is the game's centre, a point on a bar
+// lies outside the game's 1024x768.
+struct ResizedCase {
+    TS_POINT client;
+    float scale;
+    TS_VECTOR2 offset;
+    TS_POINT barPoint;  // a client point on a bar (or the corner when none)
+    TS_POINT gameOfBarPoint;
+};
+
+class ResizedWindowFitTest : public ::testing::TestWithParam<ResizedCase> {
+protected:
+    testing::InstalledHeadlessPlatform desktop;
+};
+
+TEST_P(ResizedWindowFitTest, PictureAndPointerFollowTheClientArea) {
+    const ResizedCase& fit = GetParam();
+    TC_WINDOW window({1024, 768});
+    ASSERT_EQ(window.create("resized"), 1);
+    window.applyMode(1024, 768, false, true);
+    desktop->setClientSize(fit.client);
+
+    EXPECT_EQ(window.displaySize(), fit.client);
+    EXPECT_FLOAT_EQ(window.pictureScale(), fit.scale);
+    EXPECT_FLOAT_EQ(window.pictureOffset().x, fit.offset.x);
+    EXPECT_FLOAT_EQ(window.pictureOffset().y, fit.offset.y);
+    EXPECT_EQ(window.screenToGame({fit.client.x / 2, fit.client.y / 2}), (TS_POINT{512, 384}));
+    EXPECT_EQ(window.screenToGame(fit.barPoint), fit.gameOfBarPoint);
+    EXPECT_FALSE(desktop->cursorArea().has_value()) << "a window never holds the cursor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, ResizedWindowFitTest,
+                         ::testing::Values(ResizedCase{{2048, 1536}, 2.0f, {0, 0}, {0, 0}, {0, 0}},
+                                           ResizedCase{{1600, 900}, 1.171875f, {200, 0}, {100, 450}, {-86, 384}},
+                                           ResizedCase{{1024, 1000}, 1.0f, {0, 116}, {512, 50}, {512, -66}},
+                                           ResizedCase{{3840, 2160}, 2.8125f, {480, 0}, {3500, 10}, {1073, 3}},
+                                           ResizedCase{{512, 384}, 0.5f, {0, 0}, {511, 383}, {1022, 766}}),
+                         [](const ::testing::TestParamInfo<ResizedCase>& testCase) {
+                             return "Client" + std::to_string(testCase.param.client.x) + "x" +
+                                    std::to_string(testCase.param.client.y);
+                         });
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -96,7 +141,7 @@ TEST_F(WindowTest, EmptyModeIsRefusedAndTheWindowKeepsItsMode) {
         window.applyMode(bad.x, bad.y, true, true);
         EXPECT_NE(lastError.find("refused"), std::string::npos);
         EXPECT_EQ(window.size(), (TS_POINT{1024, 768}));
-        EXPECT_FLOAT_EQ(window.fullscreenScale(), 1.40625f);
+        EXPECT_FLOAT_EQ(window.pictureScale(), 1.40625f);
     }
 }
 
@@ -106,7 +151,7 @@ TEST(WindowUnknownDesktop, FullscreenWithoutADesktopSizeDoesNotDivideByZero) {
     TC_WINDOW window({1024, 768});
     window.create("no desktop");
     window.applyMode(1024, 768, true, true);
-    EXPECT_FLOAT_EQ(window.fullscreenScale(), 1.0f);
+    EXPECT_FLOAT_EQ(window.pictureScale(), 1.0f);
     EXPECT_EQ(window.screenToGame({10, 20}), (TS_POINT{10, 20}));
     EXPECT_FALSE(desktop->cursorArea().has_value());
 }

@@ -5,6 +5,7 @@
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/player/tc_igp_manager.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/key_codes.h"
 #include "engine/runtime/tc_game.h"
 #include "engine/runtime/tc_window.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
@@ -67,9 +68,11 @@ void GameFrame::drawAll() {
     }
 }
 
+// In fullscreen and in a window the player resized alike: wherever the
+// client area's shape differs from the game's, the bars fill the rest.
 void GameFrame::drawScreenBars() const {
-    if (TAV::tcGAME != nullptr && TAV::tcWINDOW != nullptr && TAV::tcGAME->fullscreen) {
-        screenBars_.draw(TAV::tcWINDOW->desktopSize());
+    if (TAV::tcGAME != nullptr && TAV::tcWINDOW != nullptr) {
+        screenBars_.draw(TAV::tcWINDOW->displaySize());
     }
 }
 
@@ -82,6 +85,10 @@ bool GameFrame::tutorialRunning() const {
 }
 
 void GameFrame::pressKey(int key) {
+    if (key == TAV::kKeyF11) {
+        toggleFullscreen();
+        return;
+    }
     if (game_.purchases().busy()) {
         return;
     }
@@ -167,7 +174,6 @@ void GameFrame::applyDisplayMode() {
         game_.configuration.startup.fullscreen = true;
     }
     TAV::tcGAME->setWindowedOrFullscreen1024x768(game_.configuration.startup.fullscreen);
-    screenBars_.applyDisplayMode(desktop);
 }
 
 void GameFrame::showCursorFor(const GG_PLAYER* profile) {
@@ -186,6 +192,16 @@ void GameFrame::bindCursor() {
 void GameFrame::releaseCursor() {
     if (cursor_.sprite() != nullptr) {
         cursor_.sprite()->unbindTexture();
+    }
+}
+
+void GameFrame::toggleFullscreen() {
+    bool& fullscreen = game_.configuration.startup.fullscreen;
+    fullscreen = !fullscreen;
+    applyDisplayMode();
+    std::string error;
+    if (game_.configuration.saveUserSettings(error) < 1) {
+        TAV::reportError("Shell: the display mode is not kept: " + error);
     }
 }
 

@@ -27,7 +27,8 @@ public:
 
     void advance();
     void drawAll();
-    // In fullscreen, the bars beside the game's picture; the frame's last drawing.
+    // The bars beside the game's picture, wherever the client area's shape
+    // differs from the game's (fullscreen or a resized window); the frame's last drawing.
     void drawScreenBars() const;
 
     // A key or button going down goes to the tutorial (while a level is
@@ -44,6 +45,8 @@ public:
 
     // Fullscreen when the desktop is smaller than the game, else as set.
     void applyDisplayMode();
+    // F11 (and Alt+Enter): fullscreen on or off, kept in the per-user settings.
+    void toggleFullscreen();
     // The game's own cursor, or the desktop's when the profile prefers it.
     void showCursorFor(const GG_PLAYER* profile);
     static void applyVolumes(const TAV::gPlayer& profile);

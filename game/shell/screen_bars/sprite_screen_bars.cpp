@@ -11,6 +11,9 @@ namespace {
 using TAV::G_SPRITE;
 using TAV::TS_POINT;
 
+constexpr long kGameWidth = 1024;
+constexpr long kGameHeight = 768;
+
 std::unique_ptr<G_SPRITE> loadBar(pugi::xml_node node) {
     auto bar = std::make_unique<G_SPRITE>(node);
     bar->ownTransform();
@@ -39,17 +42,12 @@ void SpriteScreenBars::release() {
     }
 }
 
-void SpriteScreenBars::applyDisplayMode(TS_POINT desktop) {
-    if (desktop.y != 0) {
-        side_ = barSideFor(desktop);
-    }
-}
-
-void SpriteScreenBars::draw(TS_POINT desktop) const {
-    if (!loaded()) {
+void SpriteScreenBars::draw(TS_POINT display) const {
+    const bool sameShape = display.x * kGameHeight == display.y * kGameWidth;
+    if (!loaded() || display.x < 1 || display.y < 1 || sameShape) {
         return;
     }
-    const ScreenBarLayout layout = screenBarLayout(desktop, side_, textureSize(*line_));
+    const ScreenBarLayout layout = screenBarLayout(display, barSideFor(display), textureSize(*line_));
     drawBar(*tile_, layout.tile);
     drawBar(*line_, layout.line);
 }

@@ -15,20 +15,18 @@ public:
     void load(pugi::xml_node ear) override;
     void release() override;
 
-    // Chooses the side for this desktop (nothing when its height is 0).
-    void applyDisplayMode(TAV::TS_POINT desktop);
-    // The last drawing of a frame, in fullscreen only.
-    void draw(TAV::TS_POINT desktop) const;
+    // The last drawing of a frame, beside the game picture fitted into
+    // `display` (the desktop, or the window's client area); nothing when the
+    // shapes agree or the display is unknown.
+    void draw(TAV::TS_POINT display) const;
 
     bool loaded() const { return tile_ != nullptr && line_ != nullptr; }
-    BarSide side() const { return side_; }
 
 private:
     static void drawBar(TAV::G_SPRITE& bar, const BarLayout& layout);
 
     std::unique_ptr<TAV::G_SPRITE> tile_;
     std::unique_ptr<TAV::G_SPRITE> line_;
-    BarSide side_ = BarSide::LeftRight;
 };
 
 }  // namespace game
