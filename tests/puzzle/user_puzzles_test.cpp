@@ -10,6 +10,8 @@
 
 #include "game/puzzle/levels/level_document.h"
 #include "game/puzzle/levels/user_puzzles.h"
+#include "game/puzzle/records/level_win.h"
+#include "game/puzzle/records/own_puzzle_progress.h"
 
 namespace game::testing {
 namespace {
@@ -97,6 +99,7 @@ TEST_F(UserPuzzlesTest, EachFileGetsItsVerdictTitleAndReason) {
         } else {
             EXPECT_NE(puzzle.reason.find(entry.reasonPart), std::string::npos) << puzzle.reason;
             EXPECT_EQ(puzzle.reason.find(folder.string()), std::string::npos) << "the player sees the file's name";
+            EXPECT_EQ(puzzle.reason.find("Import:"), std::string::npos) << "and no reader's prefix";
         }
     }
 }
@@ -122,6 +125,36 @@ TEST_F(UserPuzzlesTest, APlayablePuzzleBecomesALevelLaidOutAsTheShippedOnes) {
     const auto cells = root.child("gElements").children("e");
     EXPECT_EQ(std::distance(cells.begin(), cells.end()), 9);
     EXPECT_EQ(root.child("gElements").first_child().next_sibling().attribute("type").as_int(), 100);
+}
+
+// The profile's own-puzzles entry across openings of the folder: a won
+// puzzle keeps its progress when its file is renamed (same clues, another
+// place in the list), locks follow the verdicts alone, an unwon puzzle that
+// left the folder is dropped, and no star of it counts towards packs.
+TEST(OwnPuzzleProgressTest, FollowsTheFolderByClueHash) {
+    GG_PLAYER player;
+    PackProgress& pack = ownPuzzleProgress(player);
+    EXPECT_EQ(&pack, &ownPuzzleProgress(player)) << "one entry, made once";
+    arrangeOwnPuzzles(pack, {{"aaaa", true}, {"bbbb", false}, {"cccc", true}});
+    ASSERT_EQ(pack.levels.size(), 3u);
+    const int32_t wonId = pack.levels[0].id;
+    EXPECT_EQ(recordLevelWin(player, {kOwnPuzzlesPackId, wonId, 0, 12.5f}, {}), kWinRecorded);
+    EXPECT_EQ(pack.levels[1].lock, 1) << "a win opens no locked puzzle";
+    EXPECT_EQ(player.TotalStars(), 0);
+
+    arrangeOwnPuzzles(pack, {{"cccc", true}, {"aaaa", true}});
+    ASSERT_EQ(pack.levels.size(), 2u) << "the unwon, vanished bbbb is dropped";
+    EXPECT_EQ(pack.levels[0].file, "cccc");
+    EXPECT_EQ(pack.levels[1].id, wonId);
+    EXPECT_EQ(pack.levels[1].stars, 3);
+    EXPECT_FLOAT_EQ(pack.levels[1].bestTime, 12.5f);
+    EXPECT_EQ(pack.levels[1].index, 1);
+
+    arrangeOwnPuzzles(pack, {{"dddd", true}});
+    ASSERT_EQ(pack.levels.size(), 2u);
+    EXPECT_EQ(pack.levels[1].file, "aaaa") << "a won puzzle out of the folder keeps its stars";
+    EXPECT_EQ(pack.levels[1].lock, 1);
+    EXPECT_NE(pack.levels[0].id, pack.levels[1].id);
 }
 
 }  // namespace

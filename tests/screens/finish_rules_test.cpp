@@ -34,6 +34,7 @@ PackProgress packWithIds(const std::vector<int32_t>& ids) {
     for (int32_t id : ids) {
         LevelProgress level;
         level.id = id;
+        level.lock = 0;
         pack.levels.push_back(level);
     }
     return pack;
@@ -54,6 +55,12 @@ TEST(FinishNextStep, ReturnsToTheLevelListWhenTheFollowingIdIsMissing) {
     EXPECT_EQ(finishNextStep(nullptr, 0).where, FinishNext::Levels);
     const PackProgress empty;
     EXPECT_EQ(finishNextStep(&empty, 0).where, FinishNext::Levels);
+}
+
+TEST(FinishNextStep, ReturnsToTheLevelListWhenTheFollowingLevelIsLocked) {
+    PackProgress pack = packWithIds({0, 1, 2});
+    pack.levels[1].lock = 1;
+    EXPECT_EQ(finishNextStep(&pack, 0).where, FinishNext::Levels) << "an own puzzle that cannot be played";
 }
 
 }  // namespace

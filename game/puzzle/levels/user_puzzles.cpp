@@ -24,8 +24,13 @@ bool isPuzzleFileName(const std::filesystem::path& file) {
                        [&](const char* wanted) { return extension == wanted; });
 }
 
-// The readers name the whole path; the player knows the file by its name.
+// The readers name the whole path after their module's prefix; the player
+// knows the file by its name and needs no prefix.
 std::string withFileName(std::string message, const std::filesystem::path& file) {
+    const size_t quote = message.find('"');
+    if (quote != std::string::npos && quote >= 2 && message.compare(quote - 2, 2, ": ") == 0) {
+        message.erase(0, quote);
+    }
     const std::string path = file.string();
     const std::string name = file.filename().string();
     for (size_t at = message.find(path); at != std::string::npos; at = message.find(path, at + name.size())) {

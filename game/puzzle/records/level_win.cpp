@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/puzzle/records/own_puzzle_progress.h"
 #include "game/puzzle/records/pack_purchase.h"
 
 namespace game {
@@ -63,7 +64,8 @@ int recordLevelWin(GG_PLAYER& player, const LevelWin& win, const WinRules& rules
     level->stars = std::max(level->stars, starsForErrors(win.errors));
     level->bestTime = level->bestTime == 0.0f ? win.seconds : std::min(level->bestTime, win.seconds);
     const bool lastOfPack = level == &pack->levels.back();
-    if (!lastOfPack) {
+    // The own puzzles are locked by their verdicts alone.
+    if (!lastOfPack && win.packId != kOwnPuzzlesPackId) {
         if (LevelProgress* next = pack->findLevel(win.levelId + 1)) {
             next->lock = 0;
         }

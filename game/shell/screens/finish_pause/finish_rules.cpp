@@ -22,8 +22,10 @@ FinishNextStep finishNextStep(const PackProgress* progress, int32_t levelId) {
         return {FinishNext::Packs, -1};
     }
     for (const LevelProgress& level : progress->levels) {
+        // A locked next level (an own puzzle that cannot be played) sends
+        // the player back to the list, where it says why.
         if (level.id == levelId + 1) {
-            return {FinishNext::Level, level.id};
+            return level.lock == 0 ? FinishNextStep{FinishNext::Level, level.id} : FinishNextStep{};
         }
     }
     return {};

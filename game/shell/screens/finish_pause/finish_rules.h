@@ -25,7 +25,7 @@ struct FinishNextStep {
 
 // The last level of the pack leads back to the pack pages; otherwise the
 // level whose id follows. When no such level exists (ids with gaps, or a
-// level the progress does not know), back to the level list.
+// level the progress does not know) or it is locked, back to the level list.
 FinishNextStep finishNextStep(const PackProgress* progress, int32_t levelId);
 
 // Wide label capacities, terminator included: hints and errors show one

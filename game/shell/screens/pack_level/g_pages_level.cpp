@@ -73,7 +73,7 @@ void gPages_Level::refresh() {
         return;
     }
     if (isOwnPuzzles()) {
-        OwnPuzzlePack::instance().takeVetted(*player);
+        OwnPuzzlePack::instance().takeVetted(*player, true);
     }
     const PackProgress* progress = player->findPack(static_cast<uint32_t>(packKey));
     const std::vector<LevelItemState> states = levelItemStates(progress, itemCount());
@@ -94,7 +94,7 @@ void gPages_Level::refresh() {
 int gPages_Level::update() {
     // The own puzzles come in one by one as the solver proves them.
     GG_PLAYER* player = isOwnPuzzles() ? gGAME->profiles().current() : nullptr;
-    if (player != nullptr && OwnPuzzlePack::instance().takeVetted(*player)) {
+    if (player != nullptr && OwnPuzzlePack::instance().takeVetted(*player, false)) {
         refresh();
     }
     return TAV::gPages::update();

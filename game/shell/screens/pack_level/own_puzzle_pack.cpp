@@ -73,8 +73,8 @@ void OwnPuzzlePack::open(const std::string& userFolder) {
     shelf_.open(folder_);
 }
 
-bool OwnPuzzlePack::takeVetted(GG_PLAYER& player) {
-    if (arranged_ && shelf_.vettedCount() == puzzles_.size()) {
+bool OwnPuzzlePack::takeVetted(GG_PLAYER& player, bool always) {
+    if (!always && arranged_ && shelf_.vettedCount() == puzzles_.size()) {
         return false;
     }
     arranged_ = true;

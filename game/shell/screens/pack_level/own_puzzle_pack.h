@@ -27,8 +27,10 @@ public:
     void open(const std::string& userFolder);
     // Takes what has been vetted since the last call: level documents for
     // the playable puzzles and the profile's levels laid out in the
-    // folder's order. True when anything changed.
-    bool takeVetted(GG_PLAYER& player);
+    // folder's order. True when anything changed. `always` lays the levels
+    // out even when nothing new came: a win unlocks the level after it,
+    // which only the verdicts may do here.
+    bool takeVetted(GG_PLAYER& player, bool always);
 
     // Id, key, title and the scene background of the first shipped pack.
     const PackDescription& description(const PackDescriptionList& shipped);
