@@ -86,7 +86,7 @@ TEST_F(UserPuzzlesTest, EachFileGetsItsVerdictTitleAndReason) {
         {"twins.non", kTwins, UserPuzzleVerdict::Ambiguous, "twins", "more than one solution"},
         {"broken.non", kBroken, UserPuzzleVerdict::Broken, "broken", "broken.non"},
         {"impossible.nin", kImpossible, UserPuzzleVerdict::NoSolution, "impossible", "no solution"},
-        {"wide.non", wideBoard(), UserPuzzleVerdict::TooLarge, "wide", "does not fit the screen"},
+        {"wide.non", wideBoard(), UserPuzzleVerdict::TooLarge, "wide", "does not fit the screen; the largest"},
     };
     for (const VerdictCase& entry : cases) {
         SCOPED_TRACE(entry.file);

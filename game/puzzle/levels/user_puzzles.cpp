@@ -39,11 +39,17 @@ std::string withFileName(std::string message, const std::filesystem::path& file)
     return message;
 }
 
-bool fitsPlayArea(const solver::Nonogram& puzzle) {
+// Empty when the board fits the play area readably, else why not.
+std::string sizeRefusal(const solver::Nonogram& puzzle) {
+    const std::string size = std::to_string(puzzle.width) + " x " + std::to_string(puzzle.height);
     if (!fitsScreenReadably({puzzle.width, puzzle.height})) {
-        return false;
+        return "At " + size + " cells it does not fit the screen; the largest board is " +
+               std::to_string(kLargestReadableGrid.x) + " x " + std::to_string(kLargestReadableGrid.y) + ".";
     }
-    return puzzles::chooseLayout(puzzle.width, puzzle.height, puzzle.rowClues, puzzle.columnClues, 1).fits;
+    if (!puzzles::chooseLayout(puzzle.width, puzzle.height, puzzle.rowClues, puzzle.columnClues, 1).fits) {
+        return "Its " + size + " board and its clue numbers do not fit the screen at a readable size.";
+    }
+    return {};
 }
 
 void judge(UserPuzzle& entry, solver::SolverLimits limits) {
@@ -99,11 +105,9 @@ UserPuzzle vetUserPuzzle(const std::filesystem::path& file, solver::SolverLimits
     }
     entry.puzzle = std::move(loaded.puzzle);
     entry.clueHash = clueHashOf(entry.puzzle);
-    if (!fitsPlayArea(entry.puzzle)) {
+    entry.reason = sizeRefusal(entry.puzzle);
+    if (!entry.reason.empty()) {
         entry.verdict = UserPuzzleVerdict::TooLarge;
-        entry.reason = "At " + std::to_string(entry.puzzle.width) + " x " + std::to_string(entry.puzzle.height) +
-                       " cells it does not fit the screen; the largest board is " +
-                       std::to_string(kLargestReadableGrid.x) + " x " + std::to_string(kLargestReadableGrid.y) + ".";
         return entry;
     }
     judge(entry, limits);

@@ -8,8 +8,10 @@
 #include "engine/resources/xml_values.h"
 #include "engine/runtime/text_parse.h"
 #include "engine/runtime/time_text.h"
+#include "engine/runtime/utf.h"
 #include "engine/runtime/wide_format.h"
 #include "game/puzzle/levels/pack_description.h"
+#include "game/puzzle/records/own_puzzle_progress.h"
 #include "game/shell/app/g_game.h"
 #include "game/shell/app/game_objects.h"
 #include "game/shell/screens/finish_pause/finish_rules.h"
@@ -112,6 +114,11 @@ void GG_WINDOW_FINISH::showPicture(const PackProgress* progress, int position) {
         return;
     }
     LoadLevelPicture(LevelFileName(*pack, progress->levels[static_cast<size_t>(position)]), solvedPicture);
+    // An own puzzle's title is the file's own text, not a key of the table.
+    if (result.packId == static_cast<int>(kOwnPuzzlesPackId)) {
+        setLabel(kFinishPictureTitleId, TAV::utf8ToUtf16(solvedPicture.titleKey));
+        return;
+    }
     const bool named = !solvedPicture.titleKey.empty() && gameObjects != nullptr && gameObjects->strings != nullptr;
     setLabel(kFinishPictureTitleId, named ? gameObjects->strings->wideText(solvedPicture.titleKey) : u"");
 }

@@ -97,6 +97,9 @@ int gPages_Level::update() {
     if (player != nullptr && OwnPuzzlePack::instance().takeVetted(*player, false)) {
         refresh();
     }
+    if (player != nullptr) {
+        OwnPuzzlePack::instance().showProgress();
+    }
     return TAV::gPages::update();
 }
 

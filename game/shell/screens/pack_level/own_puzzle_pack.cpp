@@ -1,6 +1,9 @@
 // The own puzzles' pack: the shelf's verdicts turned into levels and notes.
 #include "game/shell/screens/pack_level/own_puzzle_pack.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/gui/windows/g_window_confirm.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/utf.h"
@@ -33,6 +36,9 @@ void keepLevelDocument(UserPuzzle& puzzle) {
     }
     keepOwnLevelDocument(std::string(kOwnLevelFolder) + " " + clueHashText(puzzle.clueHash), std::move(document));
 }
+
+// Checking shorter than this shows no note: the list simply fills in.
+constexpr std::chrono::milliseconds kQuietCheckingTime{1000};
 
 // The note's label draws lines as given: long texts are broken between
 // words so they stay inside the panel.
@@ -68,9 +74,31 @@ OwnPuzzlePack& OwnPuzzlePack::instance() {
 
 void OwnPuzzlePack::open(const std::string& userFolder) {
     folder_ = userFolder + kUserPuzzleFolder + "/";
+    // Made at once, so a player told where to put files finds the folder.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder_, ignored);
     puzzles_.clear();
     arranged_ = false;
+    openedAt_ = std::chrono::steady_clock::now();
+    progressShown_.clear();
     shelf_.open(folder_);
+}
+
+void OwnPuzzlePack::showProgress() {
+    if (progressShown_.empty()) {
+        if (shelf_.busy() && std::chrono::steady_clock::now() - openedAt_ > kQuietCheckingTime) {
+            progressShown_ = openingNote();
+            showOwnPuzzleNote(progressShown_);
+        }
+        return;
+    }
+    const std::string now =
+        shelf_.busy() ? openingNote() : "All " + std::to_string(shelf_.fileCount()) + " puzzle files are checked.";
+    auto* note = dynamic_cast<TAV::G_WINDOW_CONFIRM*>(gGAME->screens().findWindow(kOwnPuzzleNoteWindow));
+    if (now != progressShown_ && note != nullptr) {
+        progressShown_ = now;
+        note->formatMessage(TAV::utf8ToUtf16(brokenIntoLines(now)));
+    }
 }
 
 bool OwnPuzzlePack::takeVetted(GG_PLAYER& player, bool always) {

@@ -4,6 +4,7 @@
 // with its reason; the progress lives in the profile under the clue hashes.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // The text for a click on item `index`: the reason it is locked, that it
     // is still being checked, or empty for a playable one.
     std::string noteFor(size_t index) const;
+    // Each frame of the level pages: once the checking has taken longer
+    // than a moment, the note shows how far it is and follows it.
+    void showProgress();
+
     bool folderEmpty() const { return shelf_.fileCount() == 0; }
     // The text to show when the pack opens: where to put files when the
     // folder holds none, how far the checking is, or empty.
@@ -48,6 +53,9 @@ private:
     std::string folder_;
     // False until the profile's levels follow the latest opening.
     bool arranged_ = false;
+    std::chrono::steady_clock::time_point openedAt_;
+    // The progress text the note shows; empty while it shows none.
+    std::string progressShown_;
     PackDescription description_;
 };
 
