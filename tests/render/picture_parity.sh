@@ -2,9 +2,8 @@
 # Shoots the title, a board and the finish window through OpenGL and checks
 # each picture against its checksum (picture_parity.sha256): the way frames
 # reach the device (recorded, compared, submitted when they end) must not
-# change a pixel. The title and finish checksums are those of the drawing
-# before frames were recorded; the board's was made after, once the clue
-# band's spacing had changed, and equals the earlier drawing elsewhere.
+# change a pixel. The checksums follow the art: they were made again when the
+# clue spacing, the finish window's picture and the quick-win trophy came in.
 # Virtual time makes each shot the same, byte for byte, on every run.
 # When the art changes on purpose, make new checksums with:
 #   picture-cross-replay picture_parity.txt --gl --shots DIR && (cd DIR && sha256sum parity_*.png)
