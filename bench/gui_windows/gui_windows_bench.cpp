@@ -38,7 +38,7 @@ void openWindows(G_WINDOW_MANAGER& manager, int count) {
         pugi::xml_document document;
         document.load_string(windowDescription(index).c_str());
         manager.add(std::make_unique<G_WINDOW_SIMPLE>(document.document_element()));
-        manager.open("w" + std::to_string(index), true);
+        manager.open(std::string("w").append(std::to_string(index)), true);
     }
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         manager.update();

@@ -154,7 +154,7 @@ const LoadFailure kLoadFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Gameplay, LoadFailureTest, ::testing::ValuesIn(kLoadFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LoadTest, AMissingControlFileIsReportedByTheControlItNames) {
     constexpr const char* kAbsent = "data/share/main/GameProcess absent.xml";

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Gameplay, InputGateTest,
                                            GateCase{"Paused", true, false, false, false},
                                            GateCase{"BlockedByADialog", false, true, false, false},
                                            GateCase{"UnderAModalWindow", false, false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(InputGateTest, ResumeAfterPauseTakesInputAgain) {
     ASSERT_TRUE(LoadHeart());

@@ -132,7 +132,7 @@ const StepCase kStepCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, StepKindTest, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The hint step teaches the bulb: its cell opens neither by a click nor by
 // a key on the cursor, and stays open to the hint.

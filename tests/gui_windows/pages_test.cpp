@@ -168,7 +168,7 @@ TEST_P(PagesSettingTest, IsRefusedWithAMessageAndTheGridStaysSound) {
     EXPECT_EQ(pages.perPage, GetParam().perPage);
     EXPECT_EQ(pages.pageWidth, GetParam().pageWidth);
     EXPECT_TRUE(lastError.startsWith("Paged grid: ")) << lastError;
-    EXPECT_NE(lastError.find("\"" + std::string(GetParam().named) + "\""), std::string::npos) << lastError;
+    EXPECT_NE(lastError.find(std::string("\"").append(GetParam().named).append("\"")), std::string::npos) << lastError;
     for (int index = 0; index < pages.itemCount(); ++index) {
         EXPECT_LT(std::abs(pages.box(index).transform.position.x), 5000.0f) << "item " << index;
     }

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  <e type="100"/><e type="100"/></gElements></level>)"},
                       BrokenCase{"NoCells", R"(<level><settings grid="0 3"/></level>)"},
                       BrokenCase{"LargerThanTheScreenShows", R"(<level><settings grid="100000 100000"/></level>)"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BrokenCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace game::testing

@@ -38,8 +38,9 @@ std::vector<BoardCell> boardFrom(const std::vector<std::string>& rows) {
 std::string strokesText(const std::vector<Stroke>& strokes) {
     std::string text;
     for (const Stroke& stroke : strokes) {
-        text += "(" + std::to_string(stroke.from.x) + "," + std::to_string(stroke.from.y) + ")-(" +
-                std::to_string(stroke.to.x) + "," + std::to_string(stroke.to.y) + ") ";
+        text.append("(").append(std::to_string(stroke.from.x)).append(",").append(std::to_string(stroke.from.y));
+        text.append(")-(").append(std::to_string(stroke.to.x)).append(",").append(std::to_string(stroke.to.y));
+        text.append(") ");
     }
     return text;
 }

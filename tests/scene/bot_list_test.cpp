@@ -117,7 +117,7 @@ TEST_F(BotListTest, FiltersCompareTheGroupsWithTheFilterValue) {
         Journal seen;  // outlives the list, whose bots write into it when deleted
         TC_BOT_LIST filtered;
         for (uint8_t group = 1; group <= 3; ++group) {
-            auto* bot = new JournalBot("g" + std::to_string(group), seen);
+            auto* bot = new JournalBot(std::string("g").append(std::to_string(group)), seen);
             bot->updateGroup = group;
             bot->drawGroup = group;
             filtered.push(bot);

@@ -98,6 +98,7 @@ std::string drawView(const ViewOptions& options) {
         case ViewMode::Particles:
             return drawParticles(options);
         case ViewMode::Window:  // drawWindow's, for its texture report
+        case ViewMode::Level:   // drawLevel's
         case ViewMode::None:
             break;
     }

@@ -87,7 +87,7 @@ int GG_PROCESS::OnKeyDown(int key) {
     return kEventTaken;
 }
 
-int GG_PROCESS::OnKeyUp(int key) {
+int GG_PROCESS::OnKeyUp(int) {
     GG_PLAY_COUNTERS& play = counters_;
     if (play.dragging != 0 && host_.PointerOverResetSelection()) {
         CancelSelection();
