@@ -97,7 +97,9 @@ void G_WINDOW::finishHiding() {
     open = false;
     onHidden();
     callIfSet(hidden);
-    if (unloadPending) {
+    // A closed window's pictures go back to the repository: screens that are
+    // not open hold no memory, and opening one again reloads them.
+    if (closed) {
         unloadResources(false);
     }
 }

@@ -1,8 +1,9 @@
 // G_WINDOW_MANAGER: the window list and its factory, opening by name with
 // stable layer order, the active flags under a modal window, routing from
 // the top down that stops at a modal window, at most one closed window
-// leaving the open list per frame, and a press that finds the button under
-// a pointer whose moves its window missed.
+// leaving the open list per frame, a closed window's pictures handed back,
+// and a press that finds the button under a pointer whose moves its window
+// missed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/runtime/hooks.h"
+#include "engine/runtime/resource_record.h"
 #include "tests/gui_windows/window_world.h"
 
 namespace TAV::testing {
@@ -175,6 +177,37 @@ TEST_F(WindowManagerTest, AWindowReopenedBeforeItLeftIsListedOnce) {
     EXPECT_EQ(openNames(), (std::vector<std::string>{"w", "other"}));
     runFrames(3);
     EXPECT_EQ(openNames(), (std::vector<std::string>{"w", "other"}));
+}
+
+TEST_F(WindowManagerTest, AClosedWindowHandsItsPicturesBackAndReopeningLoadsThemAgain) {
+    writePng("button.png", 100, 20);
+    loadMainRepository();
+    pugi::xml_document document;
+    manager.add(std::make_unique<JournalWindow>(
+        parseDescription(document,
+                         "<w _name='menu' _timeHide='0.3'><GUI>"
+                         "<BUTTON5 ID='1' TEXTURE='button.png'><POSITION>40 40</POSITION></BUTTON5>"
+                         "</GUI></w>"),
+        journal));
+    const ResourceRecord* picture = repository.findRecord("button.png");
+    ASSERT_NE(picture, nullptr);
+    G_WINDOW* menu = manager.open("menu", true);
+    runFrames(2);
+    ASSERT_TRUE(picture->loaded);
+
+    menu->hide(false);
+    runFrames(2);
+    EXPECT_TRUE(picture->loaded) << "the controls still draw on the way out";
+    runFrames(kFramesPastHalfSecond);
+    ASSERT_TRUE(menu->closed);
+    EXPECT_FALSE(menu->loaded);
+    EXPECT_EQ(picture->references, 0);
+    EXPECT_FALSE(picture->loaded) << "collected once nobody holds it";
+
+    manager.open("menu", true);
+    EXPECT_TRUE(picture->loaded);
+    EXPECT_EQ(picture->references, 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "menu:loaded"), 2);
 }
 
 // Writes its window's name into a journal when the window's bots are drawn.
