@@ -110,21 +110,23 @@ bool SdlPlatform::createWindow(const std::string& titleUtf8, const WindowMode& m
     if (window_ == nullptr) {
         requestCoreContext();
         constexpr Uint32 kHiddenUntilPlaced = SDL_WINDOW_HIDDEN;
-        // On a high-density screen the picture is drawn at the window's own
-        // pixel size, not stretched from the game's.
+        // The player may resize and maximise it; on a high-density screen the
+        // picture is drawn at the window's own pixel size, not stretched.
+        constexpr Uint32 kScalable = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         window_ = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
-                                   mode.height, SDL_WINDOW_OPENGL | kHiddenUntilPlaced | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   mode.height, SDL_WINDOW_OPENGL | kHiddenUntilPlaced | kScalable);
         windowHasGL_ = window_ != nullptr;
         if (window_ == nullptr) {
             // Without GL the game still runs (and says so when the renderer fails).
             logSdlFailure("creating an OpenGL window");
             window_ = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
-                                       mode.height, kHiddenUntilPlaced);
+                                       mode.height, kHiddenUntilPlaced | SDL_WINDOW_RESIZABLE);
         }
         if (window_ == nullptr) {
             logSdlFailure("creating the window");
             return false;
         }
+        SDL_SetWindowMinimumSize(window_, mode.width / 2, mode.height / 2);
     }
     SDL_SetWindowTitle(window_, titleUtf8.c_str());
     applyWindowMode(mode);
