@@ -17,7 +17,7 @@ mkdir -p "$work/user" "$work/shots" "$out"
 
 # A player first (headless), then 1000 coins through the save tool, so that
 # the walk can open a 15x15 pack.
-"$run/picture-cross-replay" "$here/../tests/replay/title_to_levels.txt" --user "$work/user" >/dev/null
+"$run/picture-cross-replay" "$here/../tests/tools/replay/title_to_levels.txt" --user "$work/user" >/dev/null
 save="$work/user/Tavrine Games/Picture Cross/players.save"
 "$run/picture-cross-save" dump "$save" | sed 's/ score="0"/ score="1000"/' >"$work/player.xml"
 "$run/picture-cross-save" restore "$work/player.xml" "$save"

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_lock.h"
 #include "engine/audio/tc_sound_manager.h"
 #include "engine/runtime/hooks.h"
-#include "tests/audio/ogg_tone.h"
+#include "tests/engine/audio/ogg_tone.h"
 
 namespace {
 

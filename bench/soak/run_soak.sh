@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long soak: two profiles play about 200 levels of the real game,
 # headless on virtual time, through its own screens (see
-# tests/replay/soak_plan.sh), and the run prints its figures: levels played,
+# tests/tools/replay/soak_plan.sh), and the run prints its figures: levels played,
 # wall time, resident size after 10 levels and at the end, loaded records
 # after level 1 and after the last, live sound sources once quiet, and the
 # check of the save against what was played. The run fails when resident
@@ -17,5 +17,5 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 work=${2:-$(mktemp -d)/soak}
 
-exec "$root/tests/replay/soak_run.sh" long "$build/run/picture-cross-replay" "$build/run/picture-cross-save" \
+exec "$root/tests/tools/replay/soak_run.sh" long "$build/run/picture-cross-replay" "$build/run/picture-cross-save" \
     "$build/tests/soak-save-check" "$work"

@@ -3,7 +3,7 @@
 # on user folders that hold links, pipes, oversized files or a second copy of
 # the game, each under a time bound (timeout) and a memory bound (ulimit -v).
 # Every case checks the exit status, a message and that nothing outside was
-# written. Then every other tests/*/hostile_*.sh is run the same way, with
+# written. Then every other hostile_*.sh under tests/ is run the same way, with
 # the same two arguments, so each tool's own script joins the stage.
 # hostile_inputs.sh RUN_FOLDER WORK_FOLDER
 run=$(cd "$1" && pwd)
@@ -158,8 +158,7 @@ replay reach_title.txt "$home"
 expect 0 "frames"
 
 # --- The other programs' own hostile inputs.
-for script in "$here"/../*/hostile_*.sh; do
-    [ -f "$script" ] || continue
+for script in $(find "$here/.." -name 'hostile_*.sh' | sort); do
     [ "$(cd "$(dirname "$script")" && pwd)/$(basename "$script")" = "$here/hostile_inputs.sh" ] && continue
     name=$(basename "$(dirname "$script")")-$(basename "$script" .sh)
     echo "---- $script"

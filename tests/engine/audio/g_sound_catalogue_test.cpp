@@ -15,7 +15,7 @@
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
-#include "tests/audio/tone_cache.h"
+#include "tests/engine/audio/tone_cache.h"
 #include "tests/support/temporary_folder.h"
 
 namespace TAV::testing {

@@ -8,9 +8,9 @@
 
 #include "engine/audio/tc_sound_manager.h"
 #include "engine/runtime/hooks.h"
-#include "tests/audio/audio_backend.h"
-#include "tests/audio/ogg_tone.h"
-#include "tests/audio/wave_recording.h"
+#include "tests/engine/audio/audio_backend.h"
+#include "tests/engine/audio/ogg_tone.h"
+#include "tests/engine/audio/wave_recording.h"
 
 namespace TAV::testing {
 namespace {

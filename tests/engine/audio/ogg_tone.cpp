@@ -1,5 +1,5 @@
 // Encodes a sine tone with libvorbisenc, the same way the asset baker does.
-#include "tests/audio/ogg_tone.h"
+#include "tests/engine/audio/ogg_tone.h"
 
 #include <algorithm>
 #include <cmath>

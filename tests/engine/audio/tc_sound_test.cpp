@@ -8,7 +8,7 @@
 #include "engine/audio/audio_lock.h"
 #include "engine/audio/tc_sound_manager.h"
 #include "engine/runtime/hooks.h"
-#include "tests/audio/tone_cache.h"
+#include "tests/engine/audio/tone_cache.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Encoded tones, made on first use.
-#include "tests/audio/tone_cache.h"
+#include "tests/engine/audio/tone_cache.h"
 
-#include "tests/audio/ogg_tone.h"
+#include "tests/engine/audio/ogg_tone.h"
 
 namespace TAV::testing {
 

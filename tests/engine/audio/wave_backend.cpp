@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/audio/audio_backend.h"
+#include "tests/engine/audio/audio_backend.h"
 
 namespace TAV::testing {
 

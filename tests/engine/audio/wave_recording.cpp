@@ -1,5 +1,5 @@
 // RIFF/WAVE parsing and burst detection for the listening tests.
-#include "tests/audio/wave_recording.h"
+#include "tests/engine/audio/wave_recording.h"
 
 #include <algorithm>
 #include <cstdlib>

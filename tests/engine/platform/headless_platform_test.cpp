@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/tc_timer.h"
-#include "tests/platform/headless_fixture.h"
+#include "tests/engine/platform/headless_fixture.h"
 
 namespace TAV::testing {
 namespace {

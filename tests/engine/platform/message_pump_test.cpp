@@ -7,8 +7,8 @@
 
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/tc_window.h"
-#include "tests/platform/headless_fixture.h"
-#include "tests/platform/hook_recorder.h"
+#include "tests/engine/platform/headless_fixture.h"
+#include "tests/engine/platform/hook_recorder.h"
 
 namespace TAV::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/hook_recorder.h"
+#include "tests/engine/platform/hook_recorder.h"
 
 namespace TAV::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/hooks.h"
-#include "tests/platform/headless_fixture.h"
+#include "tests/engine/platform/headless_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The test-side save writer, field by field from the layout tables.
-#include "tests/player/golden_save.h"
+#include "tests/engine/player/golden_save.h"
 
 #include <cstring>
 

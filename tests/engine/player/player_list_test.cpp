@@ -6,8 +6,8 @@
 
 #include "engine/player/g_player_list.h"
 #include "engine/runtime/hooks.h"
-#include "tests/player/golden_save.h"
-#include "tests/player/profile_checks.h"
+#include "tests/engine/player/golden_save.h"
+#include "tests/engine/player/profile_checks.h"
 
 namespace TAV::testing {
 namespace {

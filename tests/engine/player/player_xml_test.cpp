@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzle/records/gg_player.h"
-#include "tests/player/golden_save.h"
-#include "tests/player/profile_checks.h"
+#include "tests/engine/player/golden_save.h"
+#include "tests/engine/player/profile_checks.h"
 
 namespace TAV::testing {
 namespace {

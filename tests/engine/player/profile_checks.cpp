@@ -1,5 +1,5 @@
 // Comparisons, decoding and a temporary folder for the player tests.
-#include "tests/player/profile_checks.h"
+#include "tests/engine/player/profile_checks.h"
 
 #include <fstream>
 #include <iterator>

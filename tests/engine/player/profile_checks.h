@@ -9,7 +9,7 @@
 
 #include "engine/player/save_codec.h"
 #include "game/puzzle/records/gg_player.h"
-#include "tests/player/golden_save.h"
+#include "tests/engine/player/golden_save.h"
 #include "tests/support/temporary_folder.h"
 
 namespace TAV::testing {

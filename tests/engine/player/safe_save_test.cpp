@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "engine/player/g_player_list.h"
-#include "tests/player/golden_save.h"
-#include "tests/player/profile_checks.h"
+#include "tests/engine/player/golden_save.h"
+#include "tests/engine/player/profile_checks.h"
 
 namespace TAV::testing {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/player/save_codec.h"
 #include "engine/runtime/utf.h"
-#include "tests/player/golden_save.h"
-#include "tests/player/profile_checks.h"
+#include "tests/engine/player/golden_save.h"
+#include "tests/engine/player/profile_checks.h"
 
 namespace TAV::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tests/player/golden_save.h"
-#include "tests/player/profile_checks.h"
+#include "tests/engine/player/golden_save.h"
+#include "tests/engine/player/profile_checks.h"
 #include "tools/save/players_xml.h"
 
 namespace TAV::testing {

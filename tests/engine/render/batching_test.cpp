@@ -6,7 +6,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/ts_transform.h"
-#include "tests/render/recording_fixture.h"
+#include "tests/engine/render/recording_fixture.h"
 
 namespace TAV::testing {
 namespace {

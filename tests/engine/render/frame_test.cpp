@@ -4,7 +4,7 @@
 
 #include "engine/render/render_camera.h"
 #include "engine/runtime/hooks.h"
-#include "tests/render/recording_fixture.h"
+#include "tests/engine/render/recording_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/tc_render.h"
 #include "engine/render/tc_render_gl.h"
 #include "engine/runtime/ts_transform.h"
-#include "tests/render/render_test_support.h"
+#include "tests/engine/render/render_test_support.h"
 
 namespace TAV::testing {
 namespace {

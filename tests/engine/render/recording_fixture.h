@@ -10,7 +10,7 @@
 #include "engine/runtime/platform.h"
 #include "engine/render/tc_render.h"
 #include "engine/render/tc_render_recording.h"
-#include "tests/render/render_test_support.h"
+#include "tests/engine/render/render_test_support.h"
 
 namespace TAV::testing {
 

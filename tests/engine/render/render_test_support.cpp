@@ -1,5 +1,5 @@
 // Quads, point lists and in-memory PNG fixtures for the renderer tests.
-#include "tests/render/render_test_support.h"
+#include "tests/engine/render/render_test_support.h"
 
 #include <stb/stb_image_write.h>
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/texture_kind_handler.h"
-#include "tests/render/recording_fixture.h"
+#include "tests/engine/render/recording_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/render/image_codec.h"
 #include "engine/runtime/hooks.h"
-#include "tests/render/recording_fixture.h"
+#include "tests/engine/render/recording_fixture.h"
 
 namespace TAV::testing {
 namespace {

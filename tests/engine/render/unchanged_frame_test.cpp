@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/render/recording_fixture.h"
+#include "tests/engine/render/recording_fixture.h"
 
 namespace TAV::testing {
 namespace {

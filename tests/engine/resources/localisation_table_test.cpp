@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/resources/localisation_table.h"
-#include "tests/resources/resource_fixture.h"
+#include "tests/engine/resources/resource_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The naming rule: which record a resource name finds.
 #include <gtest/gtest.h>
 
-#include "tests/resources/resource_fixture.h"
+#include "tests/engine/resources/resource_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <pugixml.hpp>
 
 #include "engine/runtime/hooks.h"
-#include "tests/resources/resource_fixture.h"
+#include "tests/engine/resources/resource_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The resource tests' temporary resources directory and fake handlers.
-#include "tests/resources/resource_fixture.h"
+#include "tests/engine/resources/resource_fixture.h"
 
 #include <fstream>
 

@@ -5,7 +5,7 @@
 
 #include "engine/resources/resource_release.h"
 #include "engine/runtime/tc_callback.h"
-#include "tests/resources/resource_fixture.h"
+#include "tests/engine/resources/resource_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/resources/xml_document.h"
 #include "engine/runtime/hooks.h"
-#include "tests/resources/resource_fixture.h"
+#include "tests/engine/resources/resource_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The headless engine fixture.
-#include "tests/runtime/engine_fixture.h"
+#include "tests/engine/runtime/engine_fixture.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include "engine/render/tc_render.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_timer.h"
-#include "tests/runtime/engine_fixture.h"
+#include "tests/engine/runtime/engine_fixture.h"
 
 namespace TAV::testing {
 namespace {

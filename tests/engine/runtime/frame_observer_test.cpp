@@ -8,7 +8,7 @@
 #include "engine/runtime/frame_observer.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/key_codes.h"
-#include "tests/runtime/engine_fixture.h"
+#include "tests/engine/runtime/engine_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/log_file_sink.h"
-#include "tests/runtime/engine_fixture.h"
+#include "tests/engine/runtime/engine_fixture.h"
 #include "tests/support/temporary_folder.h"
 
 namespace TAV::testing {

@@ -7,7 +7,7 @@
 #include "engine/runtime/tc_input.h"
 #include "engine/runtime/tc_random.h"
 #include "engine/runtime/tc_window.h"
-#include "tests/runtime/engine_fixture.h"
+#include "tests/engine/runtime/engine_fixture.h"
 
 namespace TAV::testing {
 namespace {

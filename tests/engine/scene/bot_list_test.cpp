@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/tc_bot_list.h"
-#include "tests/scene/scene_test_support.h"
+#include "tests/engine/scene/scene_test_support.h"
 
 namespace TAV::testing {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/scene/tc_bot_transform.h"
 #include "engine/scene/ts_transform3_auto.h"
 #include "engine/scene/tt_bot_sleep.h"
-#include "tests/scene/scene_test_support.h"
+#include "tests/engine/scene/scene_test_support.h"
 
 namespace TAV::testing {
 namespace {

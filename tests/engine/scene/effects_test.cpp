@@ -9,7 +9,7 @@
 #include "engine/scene/g_effect_list.h"
 #include "engine/scene/g_effect_t.h"
 #include "engine/scene/tc_bot_sleep.h"
-#include "tests/scene/scene_test_support.h"
+#include "tests/engine/scene/scene_test_support.h"
 
 namespace TAV::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "engine/scene/g_particles.h"
-#include "tests/scene/particle_world.h"
+#include "tests/engine/scene/particle_world.h"
 
 namespace TAV::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/runtime/tc_random.h"
 #include "engine/scene/tc_particle_system_ex.h"
-#include "tests/scene/scene_test_support.h"
+#include "tests/engine/scene/scene_test_support.h"
 
 namespace TAV::testing {
 namespace {

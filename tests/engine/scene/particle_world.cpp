@@ -1,5 +1,5 @@
 // The particle tests' world.
-#include "tests/scene/particle_world.h"
+#include "tests/engine/scene/particle_world.h"
 
 #include <stb/stb_image_write.h>
 
@@ -10,7 +10,7 @@
 #include "engine/render/texture_kind_handler.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
-#include "tests/scene/scene_test_support.h"
+#include "tests/engine/scene/scene_test_support.h"
 
 namespace TAV::testing {
 

@@ -1,5 +1,5 @@
 // The scene tests' helpers.
-#include "tests/scene/scene_test_support.h"
+#include "tests/engine/scene/scene_test_support.h"
 
 namespace TAV::testing {
 

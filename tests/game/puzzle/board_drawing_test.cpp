@@ -6,7 +6,7 @@
 
 #include "engine/render/font_catalogue.h"
 #include "engine/render/tc_render_recording.h"
-#include "tests/puzzle/play_fixture.h"
+#include "tests/game/puzzle/play_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The rows-of-characters boards of the puzzle tests.
-#include "tests/puzzle/board_rows.h"
+#include "tests/game/puzzle/board_rows.h"
 
 namespace game::testing {
 namespace {

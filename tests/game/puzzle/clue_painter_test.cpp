@@ -9,7 +9,7 @@
 #include "engine/render/tc_render_recording.h"
 #include "engine/runtime/hooks.h"
 #include "game/puzzle/process/gg_clue_painter.h"
-#include "tests/puzzle/board_rows.h"
+#include "tests/game/puzzle/board_rows.h"
 
 namespace game::testing {
 namespace {

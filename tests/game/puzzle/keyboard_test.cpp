@@ -3,7 +3,7 @@
 // what locks and a dropped line leave alone.
 #include <gtest/gtest.h>
 
-#include "tests/puzzle/play_fixture.h"
+#include "tests/game/puzzle/play_fixture.h"
 
 namespace game::testing {
 namespace {

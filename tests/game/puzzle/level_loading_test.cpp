@@ -6,7 +6,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "game/puzzle/levels/readable_board.h"
-#include "tests/puzzle/play_fixture.h"
+#include "tests/game/puzzle/play_fixture.h"
 
 namespace game::testing {
 namespace {

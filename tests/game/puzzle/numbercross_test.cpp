@@ -2,7 +2,7 @@
 // openings make a clue count as done.
 #include <gtest/gtest.h>
 
-#include "tests/puzzle/board_rows.h"
+#include "tests/game/puzzle/board_rows.h"
 
 namespace game::testing {
 namespace {

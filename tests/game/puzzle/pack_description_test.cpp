@@ -3,7 +3,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "game/puzzle/levels/pack_description.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace game::testing {
 namespace {

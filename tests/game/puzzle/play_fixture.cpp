@@ -1,5 +1,5 @@
 // The recording host and the level world of the play process tests.
-#include "tests/puzzle/play_fixture.h"
+#include "tests/game/puzzle/play_fixture.h"
 
 #include <algorithm>
 

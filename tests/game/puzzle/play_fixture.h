@@ -12,7 +12,7 @@
 
 #include "engine/runtime/tc_random.h"
 #include "game/puzzle/process/gg_process.h"
-#include "tests/puzzle/board_rows.h"
+#include "tests/game/puzzle/board_rows.h"
 
 namespace game::testing {
 

@@ -2,7 +2,7 @@
 // errors against the lives, hints earned and spent, and the win and loss.
 #include <gtest/gtest.h>
 
-#include "tests/puzzle/play_fixture.h"
+#include "tests/game/puzzle/play_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -2,7 +2,7 @@
 // the tool, the straight line along the dominant axis, cancelling.
 #include <gtest/gtest.h>
 
-#include "tests/puzzle/play_fixture.h"
+#include "tests/game/puzzle/play_fixture.h"
 
 namespace game::testing {
 namespace {

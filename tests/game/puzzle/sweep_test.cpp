@@ -6,7 +6,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_callback.h"
-#include "tests/puzzle/play_fixture.h"
+#include "tests/game/puzzle/play_fixture.h"
 
 namespace game::testing {
 namespace {

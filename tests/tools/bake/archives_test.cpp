@@ -8,7 +8,7 @@
 
 #include "bake_locations.h"
 #include "engine/runtime/zip_archive.h"
-#include "tests/content/baked_content.h"
+#include "tests/tools/bake/baked_content.h"
 
 namespace game::testing {
 namespace {

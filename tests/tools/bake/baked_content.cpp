@@ -1,5 +1,5 @@
 // Reading the baked tree, archives included, for the content tests.
-#include "tests/content/baked_content.h"
+#include "tests/tools/bake/baked_content.h"
 
 #include <fstream>
 #include <iterator>

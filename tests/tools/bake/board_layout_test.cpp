@@ -18,8 +18,8 @@
 #include "game/puzzle/levels/gg_level_settings.h"
 #include "game/puzzle/levels/readable_board.h"
 #include "game/puzzle/process/gg_clue_painter.h"
-#include "tests/content/baked_content.h"
-#include "tests/puzzle/board_rows.h"
+#include "tests/tools/bake/baked_content.h"
+#include "tests/game/puzzle/board_rows.h"
 #include "game/puzzle/levels/level_layout.h"
 
 namespace game::testing {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bake_locations.h"
-#include "tests/content/baked_content.h"
+#include "tests/tools/bake/baked_content.h"
 #include "tests/support/temporary_folder.h"
 
 extern char** environ;

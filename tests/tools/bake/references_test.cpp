@@ -11,7 +11,7 @@
 #include "engine/runtime/resource_record.h"
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/tc_file_system.h"
-#include "tests/content/baked_content.h"
+#include "tests/tools/bake/baked_content.h"
 
 namespace game::testing {
 namespace {

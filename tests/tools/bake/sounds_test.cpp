@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/content/baked_content.h"
+#include "tests/tools/bake/baked_content.h"
 
 namespace game::testing {
 namespace {

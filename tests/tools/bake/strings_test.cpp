@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/resources/localisation_table.h"
-#include "tests/content/baked_content.h"
+#include "tests/tools/bake/baked_content.h"
 
 namespace game::testing {
 namespace {

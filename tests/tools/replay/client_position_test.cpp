@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/headless_fixture.h"
+#include "tests/engine/platform/headless_fixture.h"
 
 namespace replay::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/gui/controls/tc_gui_linebox.h"
-#include "tests/gui_controls/gui_fixture.h"
+#include "tests/engine/gui/controls/gui_fixture.h"
 #include "tools/replay/control_centre.h"
 
 namespace TAV::testing {

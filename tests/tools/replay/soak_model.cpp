@@ -1,5 +1,5 @@
 // Reading a soak run's model and checking a save against it.
-#include "tests/replay/soak_model.h"
+#include "tests/tools/replay/soak_model.h"
 
 #include <pugixml.hpp>
 

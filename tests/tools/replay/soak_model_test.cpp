@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tests/replay/soak_model.h"
+#include "tests/tools/replay/soak_model.h"
 
 namespace replay::testing {
 namespace {

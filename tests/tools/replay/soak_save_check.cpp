@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "tests/replay/soak_model.h"
+#include "tests/tools/replay/soak_model.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -9,7 +9,7 @@
 #include "engine/gui/controls/tc_gui_checkbox_ios.h"
 #include "engine/gui/controls/tc_gui_panel9.h"
 #include "engine/runtime/hooks.h"
-#include "tests/gui_controls/gui_fixture.h"
+#include "tests/engine/gui/controls/gui_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The pictures, font and input helpers of the control tests.
-#include "tests/gui_controls/gui_fixture.h"
+#include "tests/engine/gui/controls/gui_fixture.h"
 
 #include "engine/gui/controls/tc_gui_object.h"
 

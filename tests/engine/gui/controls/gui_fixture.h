@@ -9,7 +9,7 @@
 #include <pugixml.hpp>
 
 #include "engine/gui/controls/tc_gui_form.h"
-#include "tests/sprites/sprite_fixture.h"
+#include "tests/engine/render/sprites/sprite_fixture.h"
 
 namespace TAV::testing {
 

@@ -5,7 +5,7 @@
 #include "engine/gui/controls/tc_gui_linebox.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/key_codes.h"
-#include "tests/gui_controls/gui_fixture.h"
+#include "tests/engine/gui/controls/gui_fixture.h"
 
 namespace TAV::testing {
 namespace {

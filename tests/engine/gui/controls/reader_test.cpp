@@ -15,7 +15,7 @@
 #include "engine/gui/controls/tc_gui_slider13.h"
 #include "engine/gui/controls/tc_gui_wlabel.h"
 #include "engine/runtime/hooks.h"
-#include "tests/gui_controls/gui_fixture.h"
+#include "tests/engine/gui/controls/gui_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/controls/tc_gui_simple_slider.h"
-#include "tests/gui_controls/gui_fixture.h"
+#include "tests/engine/gui/controls/gui_fixture.h"
 
 namespace TAV::testing {
 namespace {

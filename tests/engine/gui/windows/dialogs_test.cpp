@@ -11,7 +11,7 @@
 #include "engine/gui/windows/g_window_editbox.h"
 #include "engine/gui/windows/g_window_simple.h"
 #include "engine/runtime/key_codes.h"
-#include "tests/gui_windows/window_world.h"
+#include "tests/engine/gui/windows/window_world.h"
 
 namespace TAV::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/gui/windows/g_pages_indicator.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/key_codes.h"
-#include "tests/gui_windows/window_world.h"
+#include "tests/engine/gui/windows/window_world.h"
 
 namespace TAV::testing {
 namespace {

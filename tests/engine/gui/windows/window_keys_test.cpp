@@ -12,7 +12,7 @@
 #include "engine/gui/controls/tc_gui_button5.h"
 #include "engine/gui/controls/tc_gui_checkbox_interface.h"
 #include "engine/runtime/key_codes.h"
-#include "tests/gui_windows/window_world.h"
+#include "tests/engine/gui/windows/window_world.h"
 
 namespace TAV::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/gui/windows/g_window_manager.h"
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/resource_record.h"
-#include "tests/gui_windows/window_world.h"
+#include "tests/engine/gui/windows/window_world.h"
 
 namespace TAV::testing {
 namespace {

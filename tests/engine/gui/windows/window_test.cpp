@@ -9,7 +9,7 @@
 
 #include "engine/gui/windows/g_window_placement.h"
 #include "engine/runtime/hooks.h"
-#include "tests/gui_windows/window_world.h"
+#include "tests/engine/gui/windows/window_world.h"
 
 namespace TAV::testing {
 namespace {

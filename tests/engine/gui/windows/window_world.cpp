@@ -1,5 +1,5 @@
 // The fixture, the journalling window and the scripted control.
-#include "tests/gui_windows/window_world.h"
+#include "tests/engine/gui/windows/window_world.h"
 
 #include <stb/stb_image_write.h>
 

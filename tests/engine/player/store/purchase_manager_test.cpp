@@ -7,7 +7,7 @@
 
 #include "engine/player/tc_igp_manager.h"
 #include "engine/player/tc_igp_wrapper_test.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace TAV::testing {
 namespace {

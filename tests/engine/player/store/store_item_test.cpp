@@ -7,7 +7,7 @@
 #include "engine/player/g_player.h"
 #include "engine/player/g_store_item_list.h"
 #include "engine/player/store_purchase.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The temporary resources folder and user folder of the store and
 // configuration tests.
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 #include <cstdlib>
 #include <fstream>

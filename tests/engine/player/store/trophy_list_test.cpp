@@ -3,7 +3,7 @@
 
 #include "engine/player/g_trophy_list.h"
 #include "engine/runtime/hooks.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace TAV::testing {
 namespace {

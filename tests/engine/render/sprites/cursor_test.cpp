@@ -7,7 +7,7 @@
 
 #include "engine/render/g_cursor.h"
 #include "engine/runtime/hooks.h"
-#include "tests/sprites/sprite_fixture.h"
+#include "tests/engine/render/sprites/sprite_fixture.h"
 
 namespace TAV::testing {
 namespace {

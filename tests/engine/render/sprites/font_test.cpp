@@ -10,7 +10,7 @@
 #include "engine/render/font_catalogue.h"
 #include "engine/render/tc_font.h"
 #include "engine/runtime/hooks.h"
-#include "tests/sprites/sprite_fixture.h"
+#include "tests/engine/render/sprites/sprite_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/tc_mesh.h"
-#include "tests/sprites/sprite_fixture.h"
+#include "tests/engine/render/sprites/sprite_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/render/g_nine_slice.h"
-#include "tests/sprites/sprite_fixture.h"
+#include "tests/engine/render/sprites/sprite_fixture.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The temporary resources, recording device and input of the sprite tests.
-#include "tests/sprites/sprite_fixture.h"
+#include "tests/engine/render/sprites/sprite_fixture.h"
 
 #include <stb/stb_image_write.h>
 

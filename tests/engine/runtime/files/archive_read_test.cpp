@@ -5,7 +5,7 @@
 
 #include "engine/runtime/tc_file_system.h"
 #include "engine/runtime/zip_archive.h"
-#include "tests/files/file_fixtures.h"
+#include "tests/engine/runtime/files/file_fixtures.h"
 
 namespace TAV::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/runtime/desktop_services.h"
-#include "tests/files/file_fixtures.h"
+#include "tests/engine/runtime/files/file_fixtures.h"
 
 namespace TAV::testing {
 namespace {

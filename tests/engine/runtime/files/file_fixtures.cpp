@@ -1,5 +1,5 @@
 // Fixtures of the file tests.
-#include "tests/files/file_fixtures.h"
+#include "tests/engine/runtime/files/file_fixtures.h"
 
 #include <zip.h>
 

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/hooks.h"
 #include "engine/runtime/tc_file_system.h"
-#include "tests/files/file_fixtures.h"
+#include "tests/engine/runtime/files/file_fixtures.h"
 
 namespace TAV::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "tests/files/file_fixtures.h"
+#include "tests/engine/runtime/files/file_fixtures.h"
 
 namespace TAV::testing {
 namespace {

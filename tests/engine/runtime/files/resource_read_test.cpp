@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/tc_file_system.h"
-#include "tests/files/file_fixtures.h"
+#include "tests/engine/runtime/files/file_fixtures.h"
 
 namespace TAV::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "tests/files/file_fixtures.h"
+#include "tests/engine/runtime/files/file_fixtures.h"
 
 namespace TAV::testing {
 namespace {

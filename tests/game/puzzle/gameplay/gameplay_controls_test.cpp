@@ -2,7 +2,7 @@
 // store button's call to action and the listeners of the group.
 #include <gtest/gtest.h>
 
-#include "tests/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/gameplay_world.h"
 
 namespace game::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/key_codes.h"
-#include "tests/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/gameplay_world.h"
 
 namespace game::testing {
 namespace {

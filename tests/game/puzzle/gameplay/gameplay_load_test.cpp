@@ -6,7 +6,7 @@
 
 #include "engine/resources/tc_repository.h"
 #include "engine/runtime/hooks.h"
-#include "tests/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/gameplay_world.h"
 
 namespace game::testing {
 namespace {

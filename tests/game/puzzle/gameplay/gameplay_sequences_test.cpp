@@ -10,7 +10,7 @@
 
 #include "engine/gui/controls/tc_gui_button5.h"
 #include "game/puzzle/trophies/trophy_rules.h"
-#include "tests/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/gameplay_world.h"
 
 namespace game::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The gameplay tests' world and recording shell.
-#include "tests/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/gameplay_world.h"
 
 #include <cmath>
 #include <filesystem>

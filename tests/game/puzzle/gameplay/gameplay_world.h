@@ -16,7 +16,7 @@
 #include "engine/render/font_catalogue.h"
 #include "engine/runtime/tc_input.h"
 #include "game/puzzle/gameplay/gg_gameplay.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace game::testing {
 

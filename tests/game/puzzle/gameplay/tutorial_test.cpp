@@ -8,7 +8,7 @@
 
 #include "engine/runtime/key_codes.h"
 #include "game/puzzle/tutorial/gg_tutorial.h"
-#include "tests/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/gameplay_world.h"
 
 namespace game::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/puzzle/records/level_win.h"
 #include "game/puzzle/records/pack_purchase.h"
 #include "game/shell/screens/shop/coin_purchase.h"
-#include "tests/player/golden_save.h"
-#include "tests/player/profile_checks.h"
+#include "tests/engine/player/golden_save.h"
+#include "tests/engine/player/profile_checks.h"
 
 namespace TAV::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzle/solver/nonogram.h"
-#include "tests/puzzle_solver/solver_testing.h"
+#include "tests/game/puzzle/solver/solver_testing.h"
 
 namespace game::testing {
 namespace {

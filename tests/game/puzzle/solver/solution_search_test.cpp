@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzle/solver/difficulty_grade.h"
-#include "tests/puzzle_solver/solver_testing.h"
+#include "tests/game/puzzle/solver/solver_testing.h"
 
 namespace game::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/puzzle/trophies/trophy_award.h"
 #include "game/puzzle/trophies/trophy_reevaluation.h"
 #include "game/puzzle/trophies/trophy_rules.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace TAV::testing {
 namespace {

@@ -1,10 +1,10 @@
 // The configuration tests' start-up files.
-#include "tests/config/config_fixture.h"
+#include "tests/game/shell/config/config_fixture.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "tests/config/edition_xml.h"
+#include "tests/game/shell/config/edition_xml.h"
 
 namespace game::testing {
 

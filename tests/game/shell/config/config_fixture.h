@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace game::testing {
 

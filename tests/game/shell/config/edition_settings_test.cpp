@@ -7,8 +7,8 @@
 #include "engine/runtime/hooks.h"
 #include "game/shell/config/g_edition_settings.h"
 #include "engine/resources/repository_document.h"
-#include "tests/config/edition_xml.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/game/shell/config/edition_xml.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace game::testing {
 namespace {

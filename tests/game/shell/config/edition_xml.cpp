@@ -1,5 +1,5 @@
 // The configuration test files.
-#include "tests/config/edition_xml.h"
+#include "tests/game/shell/config/edition_xml.h"
 
 #include <utility>
 #include <vector>

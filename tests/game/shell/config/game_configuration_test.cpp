@@ -8,8 +8,8 @@
 #include "engine/runtime/hooks.h"
 #include "game/shell/config/game_configuration.h"
 #include "game/shell/config/user_folder.h"
-#include "tests/config/config_fixture.h"
-#include "tests/config/edition_xml.h"
+#include "tests/game/shell/config/config_fixture.h"
+#include "tests/game/shell/config/edition_xml.h"
 
 namespace game::testing {
 namespace {

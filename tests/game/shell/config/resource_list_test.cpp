@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/config/resource_list.h"
-#include "tests/store/temporary_resources.h"
+#include "tests/engine/player/store/temporary_resources.h"
 
 namespace game::testing {
 namespace {

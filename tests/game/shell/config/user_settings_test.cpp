@@ -11,7 +11,7 @@
 
 #include "game/shell/config/game_configuration.h"
 #include "game/shell/config/user_settings_file.h"
-#include "tests/config/config_fixture.h"
+#include "tests/game/shell/config/config_fixture.h"
 
 namespace game::testing {
 namespace {
