@@ -73,6 +73,17 @@ std::u16string takeTextOfKeyDown() {
     return utf8ToUtf16(next.text.text);
 }
 
+void placeWindowed(SDL_Window* window, const WindowMode& mode) {
+    if (mode.placement) {
+        const Rect& area = *mode.placement;
+        SDL_SetWindowSize(window, area.right - area.left, area.bottom - area.top);
+        SDL_SetWindowPosition(window, area.left, area.top);
+        return;
+    }
+    SDL_SetWindowSize(window, mode.width, mode.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() {
@@ -138,6 +149,7 @@ void SdlPlatform::applyWindowMode(const WindowMode& mode) {
     if (window_ == nullptr) {
         return;
     }
+    fullscreen_ = mode.fullscreen;
     if (mode.fullscreen) {
         const TS_POINT desktop = desktopSize();
         SDL_SetWindowBordered(window_, SDL_FALSE);
@@ -147,8 +159,7 @@ void SdlPlatform::applyWindowMode(const WindowMode& mode) {
     } else {
         SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
         SDL_SetWindowBordered(window_, SDL_TRUE);
-        SDL_SetWindowSize(window_, mode.width, mode.height);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        placeWindowed(window_, mode);
     }
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
@@ -166,6 +177,29 @@ TS_POINT SdlPlatform::clientSize() const {
         SDL_GetWindowSize(window_, &size.x, &size.y);
     }
     return size;
+}
+
+std::optional<Rect> SdlPlatform::windowPlacement() const {
+    if (window_ == nullptr || fullscreen_) {
+        return std::nullopt;
+    }
+    int left = 0;
+    int top = 0;
+    const TS_POINT size = clientSize();
+    SDL_GetWindowPosition(window_, &left, &top);
+    return Rect{left, top, left + size.x, top + size.y};
+}
+
+std::vector<Rect> SdlPlatform::displayBounds() const {
+    std::vector<Rect> displays;
+    const int count = videoReady_ ? SDL_GetNumVideoDisplays() : 0;
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(index, &bounds) == 0) {
+            displays.push_back({bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h});
+        }
+    }
+    return displays;
 }
 
 TS_POINT SdlPlatform::desktopSize() const {

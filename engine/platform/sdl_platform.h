@@ -27,6 +27,8 @@ public:
     void setWindowTitle(const std::string& titleUtf8) override;
     TS_POINT desktopSize() const override;
     TS_POINT clientSize() const override;
+    std::optional<Rect> windowPlacement() const override;
+    std::vector<Rect> displayBounds() const override;
     void showMessageBox(const std::string& caption, const std::string& text) override;
 
     void showCursor(bool visible) override;
@@ -54,6 +56,8 @@ private:
     std::string unavailableReason_;
     SDL_Window* window_ = nullptr;
     bool windowHasGL_ = false;
+    // Kept here: not every video driver reports the borderless look back.
+    bool fullscreen_ = false;
     void* glContext_ = nullptr;
 };
 

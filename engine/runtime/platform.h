@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/ts_point.h"
 
@@ -37,12 +38,6 @@ struct Event {
     std::u16string text;
 };
 
-struct WindowMode {
-    int width = 1024;
-    int height = 768;
-    bool fullscreen = false;  // borderless, top-most, at (0, 0) of the desktop
-};
-
 struct Rect {
     int left = 0;
     int top = 0;
@@ -50,6 +45,15 @@ struct Rect {
     int bottom = 0;
 
     friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct WindowMode {
+    int width = 1024;
+    int height = 768;
+    bool fullscreen = false;  // borderless, top-most, at (0, 0) of the desktop
+    // Windowed: the window's client area on the desktop; without one the
+    // window has the size above, centred.
+    std::optional<Rect> placement;
 };
 
 class Platform {
@@ -69,6 +73,11 @@ public:
     // (the player may resize or maximise the window); {0, 0} when it always
     // has the size asked for.
     virtual TS_POINT clientSize() const { return {}; }
+    // Where the windowed window's client area is on the desktop now; nullopt
+    // without a window or in fullscreen.
+    virtual std::optional<Rect> windowPlacement() const { return std::nullopt; }
+    // The desktop's displays in desktop coordinates; empty when unknown.
+    virtual std::vector<Rect> displayBounds() const { return {}; }
     virtual void showMessageBox(const std::string& caption, const std::string& text) = 0;
 
     // Cursor.

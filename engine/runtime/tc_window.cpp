@@ -14,8 +14,9 @@ TC_WINDOW* tcWINDOW = nullptr;
 
 namespace {
 
-platform::WindowMode platformMode(int width, int height, bool fullscreen) {
-    return platform::WindowMode{width, height, fullscreen};
+platform::WindowMode platformMode(int width, int height, bool fullscreen,
+                                  const std::optional<platform::Rect>& placement) {
+    return platform::WindowMode{width, height, fullscreen, placement};
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ TC_WINDOW::TC_WINDOW(TS_POINT size)
 
 int TC_WINDOW::create(const std::string& titleUtf8) {
     platform::Platform& desktop = platform::current();
-    if (!desktop.createWindow(titleUtf8, platformMode(width_, height_, fullscreen_))) {
+    if (!desktop.createWindow(titleUtf8, platformMode(width_, height_, fullscreen_, placement_))) {
         const std::string reason = desktop.windowUnavailableReason();
         reportError(reason.empty() ? "Window: the window could not be created" : reason);
         return -1;
@@ -41,16 +42,40 @@ void TC_WINDOW::applyMode(int width, int height, bool fullscreen, bool desktopRe
                     " is refused; the window keeps its mode");
         return;
     }
+    // Leaving the window for fullscreen keeps where it was to return there.
+    if (fullscreen && !fullscreen_ && created_) {
+        placement_ = windowedPlacement();
+    }
     width_ = width;
     height_ = height;
     fullscreen_ = fullscreen;
     desktopResolution_ = desktopResolution;
     platform::Platform& desktop = platform::current();
-    desktop.applyWindowMode(platformMode(width, height, fullscreen));
+    desktop.applyWindowMode(platformMode(width, height, fullscreen, placement_));
     if (!fullscreen) {
         desktop.confineCursor(std::nullopt);
     }
     updateCursorClip();
+}
+
+void TC_WINDOW::placeWindowed(const std::optional<platform::Rect>& placement) {
+    placement_ = placement;
+    if (created_ && !fullscreen_) {
+        platform::current().applyWindowMode(platformMode(width_, height_, false, placement_));
+    }
+}
+
+std::optional<platform::Rect> TC_WINDOW::windowedPlacement() const {
+    if (created_ && !fullscreen_) {
+        if (const std::optional<platform::Rect> now = platform::current().windowPlacement()) {
+            return now;
+        }
+    }
+    return placement_;
+}
+
+std::vector<platform::Rect> TC_WINDOW::displayBounds() const {
+    return platform::current().displayBounds();
 }
 
 void TC_WINDOW::updateCursorClip() {

@@ -4,8 +4,11 @@
 // and offset), cursor confinement and visibility, the title and message boxes.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/runtime/platform.h"
 #include "engine/runtime/ts_point.h"
 #include "engine/runtime/ts_vector.h"
 
@@ -24,6 +27,14 @@ public:
     // Stores and applies the mode; a width or height below 1 is reported and
     // the mode stays as it was.
     void applyMode(int width, int height, bool fullscreen, bool desktopResolution);
+
+    // Where the window opens when windowed (nullopt: the game's size,
+    // centred); applied at once to a windowed window.
+    void placeWindowed(const std::optional<platform::Rect>& placement);
+    // The windowed window's client area on the desktop now, or the one it
+    // returns to when fullscreen ends.
+    std::optional<platform::Rect> windowedPlacement() const;
+    std::vector<platform::Rect> displayBounds() const;
 
     // Fullscreen only: keeps the cursor on the game picture.
     void updateCursorClip();
@@ -58,6 +69,7 @@ private:
     bool desktopResolution_ = false;
     bool cursorVisible_ = true;
     TS_POINT desktopSize_;
+    std::optional<platform::Rect> placement_;
 };
 
 extern TC_WINDOW* tcWINDOW;

@@ -43,6 +43,7 @@ void gGame::shutdown() {
     // A game that never finished loading changed no profile; saving then
     // could only replace the file with what little was read of it.
     if (state_ == GameState::Running) {
+        frame_.keepWindowPlacement();
         profiles_.saveAll();
     }
 }

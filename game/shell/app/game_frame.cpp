@@ -12,6 +12,7 @@
 #include "game/puzzle/tutorial/gg_tutorial.h"
 #include "game/shell/app/g_game.h"
 #include "game/shell/app/game_objects.h"
+#include "game/shell/config/window_placement.h"
 
 namespace game {
 
@@ -173,7 +174,15 @@ void GameFrame::applyDisplayMode() {
     if (desktop.x > 0 && desktop.y > 0 && (desktop.x < resolution.x || desktop.y < resolution.y)) {
         game_.configuration.startup.fullscreen = true;
     }
-    TAV::tcGAME->setWindowedOrFullscreen1024x768(game_.configuration.startup.fullscreen);
+    const StartupSettings& startup = game_.configuration.startup;
+    TAV::tcWINDOW->placeWindowed(usableWindowPlacement(startup.windowPlacement, TAV::tcWINDOW->displayBounds()));
+    TAV::tcGAME->setWindowedOrFullscreen1024x768(startup.fullscreen);
+}
+
+void GameFrame::keepWindowPlacement() {
+    if (TAV::tcWINDOW != nullptr && TAV::tcWINDOW->exists()) {
+        game_.configuration.startup.windowPlacement = TAV::tcWINDOW->windowedPlacement();
+    }
 }
 
 void GameFrame::showCursorFor(const GG_PLAYER* profile) {
@@ -196,6 +205,7 @@ void GameFrame::releaseCursor() {
 }
 
 void GameFrame::toggleFullscreen() {
+    keepWindowPlacement();
     bool& fullscreen = game_.configuration.startup.fullscreen;
     fullscreen = !fullscreen;
     applyDisplayMode();

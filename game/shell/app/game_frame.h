@@ -43,8 +43,11 @@ public:
     void loseFocus();
     void regainFocus();
 
-    // Fullscreen when the desktop is smaller than the game, else as set.
+    // Fullscreen when the desktop is smaller than the game, else as set; a
+    // window at its kept place when that is still usable.
     void applyDisplayMode();
+    // Copies where the windowed window is now into the per-user settings.
+    void keepWindowPlacement();
     // F11 (and Alt+Enter): fullscreen on or off, kept in the per-user settings.
     void toggleFullscreen();
     // The game's own cursor, or the desktop's when the profile prefers it.

@@ -51,9 +51,9 @@ TEST(HeadlessWindow, DrawableSizeFollowsTheWindowMode) {
     platform::HeadlessPlatform desktop;
     EXPECT_EQ(desktop.drawableSize(), (TS_POINT{0, 0}));
     EXPECT_FALSE(desktop.createGLContext());
-    desktop.createWindow("size", {1024, 768, false});
+    desktop.createWindow("size", {1024, 768, false, std::nullopt});
     EXPECT_EQ(desktop.drawableSize(), (TS_POINT{1024, 768}));
-    desktop.applyWindowMode({1024, 768, true});
+    desktop.applyWindowMode({1024, 768, true, std::nullopt});
     EXPECT_EQ(desktop.drawableSize(), platform::HeadlessPlatform::kDefaultDesktopSize);
 }
 

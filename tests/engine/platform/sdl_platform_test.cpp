@@ -50,7 +50,7 @@ TEST(MouseButtonTable, ButtonsAreOneTwoAndFour) {
 class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(sdl.createWindow("Picture Cross test", {1024, 768, false}));
+        ASSERT_TRUE(sdl.createWindow("Picture Cross test", {1024, 768, false, std::nullopt}));
         drainEvents();
     }
 
@@ -86,10 +86,20 @@ TEST_F(SdlWindowTest, ClientAreaHasTheRequestedSize) {
 TEST_F(SdlWindowTest, FullscreenCoversTheDesktopAndWindowedComesBack) {
     const TS_POINT desktop = sdl.desktopSize();
     ASSERT_GT(desktop.x, 0);
-    sdl.applyWindowMode({1024, 768, true});
+    sdl.applyWindowMode({1024, 768, true, std::nullopt});
     EXPECT_EQ(sdl.windowSize(), desktop);
-    sdl.applyWindowMode({1024, 768, false});
+    sdl.applyWindowMode({1024, 768, false, std::nullopt});
     EXPECT_EQ(sdl.windowSize(), (TS_POINT{1024, 768}));
+}
+
+TEST_F(SdlWindowTest, AKeptPlaceIsTakenAndReportedBackAndNotInFullscreen) {
+    const platform::Rect kept{40, 30, 840, 630};
+    sdl.applyWindowMode({1024, 768, false, kept});
+    EXPECT_EQ(sdl.windowSize(), (TS_POINT{800, 600}));
+    EXPECT_EQ(sdl.windowPlacement(), kept);
+    EXPECT_FALSE(sdl.displayBounds().empty());
+    sdl.applyWindowMode({1024, 768, true, kept});
+    EXPECT_EQ(sdl.windowPlacement(), std::nullopt);
 }
 
 TEST_F(SdlWindowTest, KeyDownCarriesTheTextOfItsTextEvent) {

@@ -61,7 +61,7 @@ TEST_F(StartUp, SwitchTo1024x768LeavesAMatchingStateAlone) {
     tcGAME->setWindowedOrFullscreen1024x768(true);
     ASSERT_TRUE(platform_->windowMode().fullscreen);
 
-    platform_->applyWindowMode({800, 600, false});  // a change the switch must not undo
+    platform_->applyWindowMode({800, 600, false, std::nullopt});  // a change the switch must not undo
     tcGAME->setWindowedOrFullscreen1024x768(true);
     EXPECT_EQ(platform_->windowMode().width, 800);
 

@@ -11,6 +11,7 @@
 
 #include "game/shell/config/game_configuration.h"
 #include "game/shell/config/user_settings_file.h"
+#include "game/shell/config/window_placement.h"
 #include "tests/game/shell/config/config_fixture.h"
 
 namespace game::testing {
@@ -76,6 +77,56 @@ TEST_F(UserSettingsTest, PlayersLanguageIsWrittenOnlyWhenChosenAndReadBack) {
     StartupSettings nextStart;
     EXPECT_EQ(readUserSettings(userFile(), nextStart), kUserSettingsRead);
     EXPECT_EQ(nextStart.playerLanguage, "de");
+}
+
+TEST_F(UserSettingsTest, WindowPlaceIsWrittenWhenKnownAndReadBack) {
+    ASSERT_EQ(configuration.saveUserSettings(saveError), 1);
+    EXPECT_EQ(fileText(userFile()).find("<window"), std::string::npos) << "no place, no element";
+
+    configuration.startup.windowPlacement = TAV::platform::Rect{-40, 30, 1560, 930};
+    ASSERT_EQ(configuration.saveUserSettings(saveError), 1);
+    EXPECT_NE(fileText(userFile()).find("\t<window left=\"-40\" top=\"30\" width=\"1600\" height=\"900\" />\n"),
+              std::string::npos)
+        << fileText(userFile());
+    StartupSettings nextStart;
+    EXPECT_EQ(readUserSettings(userFile(), nextStart), kUserSettingsRead);
+    EXPECT_EQ(nextStart.windowPlacement, configuration.startup.windowPlacement);
+}
+
+// A place the window cannot sensibly open at leaves it at the game's size, centred.
+TEST_F(UserSettingsTest, UnusableWindowPlaceFallsBackToCentred) {
+    struct Case {
+        const char* what;
+        const char* element;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"an old file without a place", "", false},
+        {"a place on the display", "<window left=\"100\" top=\"50\" width=\"1200\" height=\"900\"/>", true},
+        {"the minimum size", "<window left=\"0\" top=\"0\" width=\"512\" height=\"384\"/>", true},
+        {"partly off the display", "<window left=\"-900\" top=\"-300\" width=\"1024\" height=\"768\"/>", true},
+        {"narrower than the minimum", "<window left=\"0\" top=\"0\" width=\"511\" height=\"768\"/>", false},
+        {"lower than the minimum", "<window left=\"0\" top=\"0\" width=\"1024\" height=\"383\"/>", false},
+        {"a negative size", "<window left=\"900\" top=\"700\" width=\"-800\" height=\"-600\"/>", false},
+        {"wholly right of every display", "<window left=\"3200\" top=\"0\" width=\"1024\" height=\"768\"/>", false},
+        {"wholly above every display", "<window left=\"0\" top=\"-768\" width=\"1024\" height=\"768\"/>", false},
+        {"a number missing", "<window left=\"0\" top=\"0\" width=\"1024\"/>", false},
+        {"not a number", "<window left=\"x\" top=\"0\" width=\"1024\" height=\"768\"/>", false},
+        {"beyond any desktop", "<window left=\"0\" top=\"0\" width=\"99999999999\" height=\"768\"/>", false},
+        {"at the second display", "<window left=\"2000\" top=\"100\" width=\"1024\" height=\"768\"/>", true},
+    };
+    const std::vector<TAV::platform::Rect> displays = {{0, 0, 1920, 1080}, {1920, 0, 3200, 1024}};
+    for (const Case& test : cases) {
+        writeUserFile(std::string("<game><fullscreen value=\"false\"/>") + test.element + "</game>");
+        StartupSettings settings;
+        EXPECT_EQ(readUserSettings(userFile(), settings), kUserSettingsRead) << test.what;
+        EXPECT_EQ(usableWindowPlacement(settings.windowPlacement, displays).has_value(), test.usable) << test.what;
+    }
+}
+
+TEST(WindowPlacementTest, UnknownDisplaysRuleOutOnlyTheSize) {
+    EXPECT_TRUE(usableWindowPlacement(TAV::platform::Rect{5000, 5000, 6024, 5768}, {}).has_value());
+    EXPECT_FALSE(usableWindowPlacement(TAV::platform::Rect{0, 0, 100, 100}, {}).has_value());
 }
 
 TEST_F(UserSettingsTest, SavingReplacesAnEarlierFile) {
