@@ -36,9 +36,10 @@ readonly change_player="512 80"
 readonly skip_tutorial="740 36"
 readonly pause_button="984 36"
 # The level screen's item places (pages_levels.xml): a leave through the
-# pause menu comes back to a level only where the screen can pick it again;
-# the larger packs' later levels are reached by "next" alone.
-readonly level_places=25
+# pause menu comes back to a level only where the screen can pick it again,
+# which is every level since the screen has a place for each of the largest
+# pack's levels.
+readonly level_places=30
 # What a win with 0, 1 and 2 mistakes earns at least; a level continued
 # after a second chance counts its mistakes anew, so it earns at least one.
 readonly stars_by_mistakes=(3 2 1)
