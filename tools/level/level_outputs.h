@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tools/level/loaded_puzzle.h"
+#include "game/puzzle/imports/loaded_puzzle.h"
 
 namespace puzzles {
 
