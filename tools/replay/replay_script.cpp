@@ -344,24 +344,23 @@ private:
         return command;
     }
 
-    ScriptCommand readClickControl(const LineWords& words) {
-        ScriptCommand command = commandOf(CommandKind::ClickControl);
+    // A window named by its description and one of its things named by number.
+    ScriptCommand readWindowTarget(const LineWords& words, CommandKind kind, const char* usage) {
+        ScriptCommand command = commandOf(kind);
         command.frames = kDefaultUntilFrames;
-        if (wordCountIs(words, 3, 3, "click-control WINDOW ID")) {
+        if (wordCountIs(words, 3, 3, usage)) {
             command.text = words[1];
             command.target = static_cast<int>(readCount(words[2], 0, kMostId));
         }
         return command;
     }
 
+    ScriptCommand readClickControl(const LineWords& words) {
+        return readWindowTarget(words, CommandKind::ClickControl, "click-control WINDOW ID");
+    }
+
     ScriptCommand readClickItem(const LineWords& words) {
-        ScriptCommand command = commandOf(CommandKind::ClickItem);
-        command.frames = kDefaultUntilFrames;
-        if (wordCountIs(words, 3, 3, "click-item WINDOW INDEX")) {
-            command.text = words[1];
-            command.target = static_cast<int>(readCount(words[2], 0, kMostId));
-        }
-        return command;
+        return readWindowTarget(words, CommandKind::ClickItem, "click-item WINDOW INDEX");
     }
 
     ScriptCommand readStartLevel(const LineWords& words) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/puzzle/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/heard_actions.h"
 
 namespace game::testing {
 namespace {
@@ -14,15 +15,6 @@ constexpr TS_POINT kHintCounter{924, 690};
 constexpr TS_POINT kResetZone{924, 440};
 constexpr float kHintCounterSize = 72.0f;
 constexpr float kResetZoneSize = 104.0f;
-
-struct HeardActions : cControlDelegate {
-    void OnStorePressed() override { heard += "store "; }
-    void OnHintUsed() override { heard += "hint "; }
-    void OnToolSwitched() override { heard += "tool "; }
-    void OnPausePressed() override { heard += "pause "; }
-    void OnSelectionReset() override { heard += "reset "; }
-    std::string heard;
-};
 
 class ControlsTest : public GameplayWorld {
 protected:

@@ -5,20 +5,12 @@
 
 #include "engine/runtime/key_codes.h"
 #include "tests/game/puzzle/gameplay/gameplay_world.h"
+#include "tests/game/puzzle/gameplay/heard_actions.h"
 
 namespace game::testing {
 namespace {
 
 using namespace TAV;
-
-struct HeardActions : cControlDelegate {
-    void OnStorePressed() override { heard += "store "; }
-    void OnHintUsed() override { heard += "hint "; }
-    void OnToolSwitched() override { heard += "tool "; }
-    void OnPausePressed() override { heard += "pause "; }
-    void OnSelectionReset() override { heard += "reset "; }
-    std::string heard;
-};
 
 class SceneKeys : public GameplayWorld {
 protected:
