@@ -36,15 +36,16 @@ ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
 stage "tests under sanitizers"
 # Unoptimised, with line tables only: the quickest to compile, and reports
-# still name the line. The GL walk is left out (label gl_walk): its time goes
-# to the uninstrumented software renderer.
+# still name the line. The GL walks are left out (label gl_walk): their time
+# goes to the uninstrumented software renderer; so are the runs under a
+# memory bound (label memory_bound), which a sanitizer's shadow memory breaks.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DPC_SANITIZE=ON \
   -DPC_BUILD_BENCHMARKS=OFF -DPC_BAKE_CONTENT=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 # The walks through the real game need the baked Resources of the main build.
 rm -rf build-sanitize/run/Resources
 cp -a build/run/Resources build-sanitize/run/
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600 -LE gl_walk
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600 -LE 'gl_walk|memory_bound'
 
 stage "fuzzers (${fuzz_seconds} s each)"
 # libFuzzer comes with clang's runtime; without both there is nothing to run.
