@@ -19,36 +19,7 @@ work=$(cd "$work" && pwd)
 unset DISPLAY WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=offscreen XDG_RUNTIME_DIR=/tmp ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0
 
-fail() {
-    echo "FAIL $case_name: $1" >&2
-    printf '%s\n' "$output" | tail -n 20 >&2
-    failures=$((failures + 1))
-}
-
-# bounded SECONDS MEGABYTES COMMAND...: runs the command with its output in
-# $output and its status in $status (124 when the time ran out).
-bounded() {
-    seconds=$1
-    megabytes=$2
-    shift 2
-    started=$(date +%s%N)
-    output=$( (ulimit -v $((megabytes * 1024)) && exec timeout -k 5 "$seconds" "$@") 2>&1)
-    status=$?
-    took=$(( ($(date +%s%N) - started) / 1000000 ))
-}
-
-# expect STATUS PATTERN: the last bounded run ended with STATUS and said PATTERN.
-expect() {
-    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-        fail "did not end within its time (status $status)"
-    elif [ "$status" -ne "$1" ]; then
-        fail "expected status $1, got $status"
-    elif ! printf '%s\n' "$output" | grep -q -- "$2"; then
-        fail "the output does not say \"$2\""
-    else
-        echo "ok   $case_name ($took ms)"
-    fi
-}
+. "$here/../support/bounded_run.sh"
 
 # The game stops at once when its fonts are missing: a real start (the
 # configuration, the user folder, the log) that ends by itself.
